@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Build and start Kelvra, or build and run its tests.
+#
+#   ./dev.sh run [ARGS...]   build (if needed) and start the program
+#   ./dev.sh test            build and run every test
+#   ./dev.sh sanitize        build and run every test with AddressSanitizer and UBSan
+#   ./dev.sh bench           build and run the benchmarks
+#
+# A missing tool or library is installed when run as root with apt-get available;
+# otherwise the script names what is missing and stops.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+command=${1:-run}
+if [ $# -gt 0 ]; then shift; fi
+
+# package  what-proves-it-is-there
+requirements=(
+  "cmake:cmd:cmake"
+  "ninja-build:cmd:ninja"
+  "g++:cmd:g++"
+  "pkg-config:cmd:pkg-config"
+  "libgtest-dev:file:/usr/include/gtest/gtest.h"
+  "libgmock-dev:file:/usr/include/gmock/gmock.h"
+  "libbenchmark-dev:file:/usr/include/benchmark/benchmark.h"
+  "libncurses-dev:file:/usr/include/term.h"
+  "tmux:cmd:tmux"
+)
+
+missing_packages() {
+  local entry package kind what
+  for entry in "${requirements[@]}"; do
+    IFS=: read -r package kind what <<<"$entry"
+    case $kind in
+      cmd) command -v "$what" >/dev/null 2>&1 || echo "$package" ;;
+      file) [ -e "$what" ] || echo "$package" ;;
+    esac
+  done
+}
+
+ensure_dependencies() {
+  local missing
+  missing=$(missing_packages | tr '\n' ' ')
+  [ -z "${missing// /}" ] && return 0
+  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+    echo "Installing: $missing" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq >&2
+    # shellcheck disable=SC2086
+    apt-get install -y -qq $missing >&2
+  else
+    echo "Kelvra needs these Debian packages: $missing" >&2
+    echo "Install them with: sudo apt-get install $missing" >&2
+    exit 1
+  fi
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+build() {  # build DIR [cmake options...]
+  local dir=$1
+  shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  fi
+  cmake --build "$dir" -j "$jobs"
+}
+
+ensure_dependencies
+case $command in
+  run)
+    build "$root/build" >&2
+    exec "$root/build/core/kelvra" "$@"
+    ;;
+  test)
+    build "$root/build"
+    ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+    ;;
+  sanitize)
+    build "$root/build-sanitize" -DKELVRA_SANITIZE=ON -DKELVRA_BENCHMARKS=OFF
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+    ;;
+  bench)
+    build "$root/build"
+    for b in "$root"/build/bench/*_bench; do "$b"; done
+    ;;
+  *)
+    echo "usage: $0 run [ARGS...] | test | sanitize | bench" >&2
+    exit 2
+    ;;
+esac
