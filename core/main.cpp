@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "core/command_line.h"
+
+int main(int argc, char** argv) { return kelvra::RunCommandLine(argc, argv); }

@@ -65,9 +65,11 @@ bool ShowClock(Toolkit& tk) {
 void WaitKey(Toolkit& tk) {
   tk.console.Present(tk.Screen());
   while (!tk.keyboard.KeyAvailable(kPollMs)) {
-    const bool indicators = ShowIndicators(tk, false);
-    const bool clock = ShowClock(tk);
-    if (indicators || clock) tk.console.Present(tk.Screen());
+    ShowIndicators(tk, false);
+    ShowClock(tk);
+    // Presenting an unchanged screen sends nothing; it also lets the terminal console catch
+    // up with a window that was resized or a program continued after a stop.
+    tk.console.Present(tk.Screen());
   }
   if (tk.MessageShown == 1) {
     Redraw(tk, [&] {

@@ -105,9 +105,9 @@ TEST_F(WaitKeyTest, PollsWithRedrawsAndLeavesTheKeyUnread) {
   EXPECT_EQ(Chars(24, 56, 3), "NUM");
   EXPECT_EQ(Chars(1, 75, 5), "09:31");
   EXPECT_TRUE(screen().CursorHidden());
-  // Shown before the wait and after each redraw: first look (clock and indicators), the
-  // Num Lock change and the new minute.
-  EXPECT_EQ(console.presents(), 4);
+  // Shown before the wait and after every look that found no key, so that redraws and a
+  // resized terminal appear while the program waits.
+  EXPECT_EQ(console.presents(), 5);
   EXPECT_EQ(KeyCodeOf(slow.ReadKey()), 'q');
 }
 
