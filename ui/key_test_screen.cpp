@@ -28,8 +28,8 @@ void DrawFrame(Toolkit& tk) {
   PutString(tk, kTop + 3, kBytesColumn, "Press Esc twice to leave.");
   tk.CurrentAttr = tk.roles.AttrHot;
   PutString(tk, kListTop - 1, kBytesColumn, "Bytes received");
-  PutString(tk, kListTop - 1, kBytesColumn + 34, "Key");
-  PutString(tk, kListTop - 1, kBytesColumn + 48, "Code");
+  PutString(tk, kListTop - 1, kBytesColumn + 28, "Key");
+  PutString(tk, kListTop - 1, kBytesColumn + 40, "Code");
 }
 
 void DrawList(Toolkit& tk, const std::deque<std::string>& lines) {
@@ -50,10 +50,10 @@ std::string KeyTestLine(const std::string& bytes, platform::KeyPress key) {
     std::snprintf(two, sizeof two, "%02x ", c);
     hex += two;
   }
-  if (hex.size() > 33) hex = hex.substr(0, 30) + "...";
-  hex.resize(34, ' ');
+  if (hex.size() > 26) hex = hex.substr(0, 23) + "...";
+  hex.resize(28, ' ');
   std::string name = platform::KeyName(key);
-  name.resize(14, ' ');
+  name.resize(12, ' ');
   char tail[40];
   std::snprintf(tail, sizeof tail, "%-5u (char %u, scan %u)", platform::KeyCodeOf(key), key.ch, key.scan);
   std::string line = hex + name + tail;
