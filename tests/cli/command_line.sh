@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The command line as a script or a person meets it: help, version, exit codes, key scripts.
+set -uo pipefail
+kelvra=$1
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export KELVRA_HOME=$home KELVRA_CLOCK="1994-04-15 10:30"
+failures=0
+expect() {  # expect DESCRIPTION EXPECTED-STATUS COMMAND...
+  local what=$1 want=$2
+  shift 2
+  "$@" >"$home/out" 2>"$home/err"
+  local got=$?
+  if [ "$got" != "$want" ]; then
+    echo "FAIL: $what: exit status $got, expected $want" >&2
+    cat "$home/out" "$home/err" >&2
+    failures=$((failures + 1))
+  fi
+}
+contains() {  # contains DESCRIPTION FILE TEXT
+  grep -qF -- "$3" "$home/$2" || { echo "FAIL: $1: no '$3' in $2" >&2; cat "$home/$2" >&2; failures=$((failures + 1)); }
+}
+
+expect "--help" 0 "$kelvra" --help
+contains "--help" out "Usage: kelvra"
+expect "--version" 0 "$kelvra" --version
+contains "--version" out "kelvra "
+expect "unknown option" 2 "$kelvra" --bogus
+contains "unknown option" err "unknown option --bogus"
+expect "no terminal" 2 "$kelvra" </dev/null
+contains "no terminal" err "must be a terminal"
+
+printf 'ab\n  <Nope>\n' >"$home/bad.keys"
+expect "bad key name" 2 "$kelvra" --keys "$home/bad.keys"
+contains "bad key name" err "bad.keys:2:3: unknown key name <Nope>"
+expect "missing key script" 2 "$kelvra" --keys "$home/none.keys"
+
+printf 'abc # typing\n' >"$home/good.keys"
+expect "headless run" 0 "$kelvra" --keys "$home/good.keys"
+[ "$(wc -l <"$home/out")" = 25 ] || { echo "FAIL: headless run printed $(wc -l <"$home/out") lines" >&2; failures=$((failures + 1)); }
+contains "headless run" out "04/15/94 10:30"
+printf '<F10>' | "$kelvra" --keys - >"$home/out"; [ $? = 0 ] || { echo "FAIL: keys from stdin" >&2; failures=$((failures + 1)); }
+
+KELVRA_CLOCK=tomorrow expect "bad clock" 2 "$kelvra" --keys "$home/good.keys"
+
+if [ "$failures" = 0 ]; then echo "command line: all checks passed"; else exit 1; fi
