@@ -41,5 +41,6 @@ pane_exit_status() {
     sleep 0.05
     waited=$((waited + 1))
   done
-  tmux -L "$socket" display-message -p -t t '#{pane_dead_status}'
+  # The exit status, or "signal N" when a signal ended the program.
+  tmux -L "$socket" display-message -p -t t '#{?pane_dead_signal,signal #{pane_dead_signal},#{pane_dead_status}}'
 }
