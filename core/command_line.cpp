@@ -14,7 +14,7 @@
 #define KELVRA_VERSION "0.0.0"
 #endif
 
-namespace kelvra {
+namespace kelvra::core {
 namespace {
 
 constexpr const char* kUsage =
@@ -130,4 +130,4 @@ int RunCommandLine(int argc, char** argv) {
   return RunOnTerminal(keyTest ? TerminalScreen::kKeyTest : TerminalScreen::kProgram, args);
 }
 
-}  // namespace kelvra
+}  // namespace kelvra::core

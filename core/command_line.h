@@ -2,8 +2,8 @@
 // key test) and the arguments the program proper receives.
 #pragma once
 
-namespace kelvra {
+namespace kelvra::core {
 
 int RunCommandLine(int argc, char** argv);
 
-}  // namespace kelvra
+}  // namespace kelvra::core

@@ -7,7 +7,7 @@
 #include "platform/script_keyboard.h"
 #include "platform/video_adapter.h"
 
-namespace kelvra {
+namespace kelvra::core {
 
 HeadlessResult RunHeadless(const std::vector<platform::KeyPress>& keys, const std::vector<std::string>& args,
                            const platform::EnvironmentLookup& environment, platform::Clock& clock) {
@@ -42,4 +42,4 @@ std::string ScreenAsText(const platform::ScreenMemory& screen) {
   return out;
 }
 
-}  // namespace kelvra
+}  // namespace kelvra::core

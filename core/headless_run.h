@@ -10,7 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen_memory.h"
 
-namespace kelvra {
+namespace kelvra::core {
 
 struct HeadlessResult {
   int exitCode = 0;          // the program's, or 0 when the keys ran out first
@@ -25,4 +25,4 @@ HeadlessResult RunHeadless(const std::vector<platform::KeyPress>& keys, const st
 // The screen as 25 lines of UTF-8 text, each ended by a line feed, trailing blanks cut.
 std::string ScreenAsText(const platform::ScreenMemory& screen);
 
-}  // namespace kelvra
+}  // namespace kelvra::core

@@ -1,3 +1,3 @@
 #include "core/command_line.h"
 
-int main(int argc, char** argv) { return kelvra::RunCommandLine(argc, argv); }
+int main(int argc, char** argv) { return kelvra::core::RunCommandLine(argc, argv); }

@@ -6,7 +6,7 @@
 #include "ui/video.h"
 #include "ui/window.h"
 
-namespace kelvra {
+namespace kelvra::core {
 
 int RunProgram(platform::Platform& /*host*/, ui::Toolkit& tk, const std::vector<std::string>& /*args*/) {
   // The display is set up and the screen furniture shown; the menus arrive with start-up.
@@ -29,4 +29,4 @@ int RunProgram(platform::Platform& /*host*/, ui::Toolkit& tk, const std::vector<
   return 0;
 }
 
-}  // namespace kelvra
+}  // namespace kelvra::core

@@ -8,10 +8,10 @@
 #include "platform/platform.h"
 #include "ui/toolkit.h"
 
-namespace kelvra {
+namespace kelvra::core {
 
 // Runs the program with its command-line arguments (the options already taken off) and
 // gives the process exit code.
 int RunProgram(platform::Platform& host, ui::Toolkit& tk, const std::vector<std::string>& args);
 
-}  // namespace kelvra
+}  // namespace kelvra::core

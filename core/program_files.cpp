@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace kelvra {
+namespace kelvra::core {
 
 std::string FindProgramDisk(const platform::EnvironmentLookup& environment) {
   if (auto dir = environment("KELVRA_DRIVE_B")) return *dir;
@@ -17,4 +17,4 @@ std::string FindProgramDisk(const platform::EnvironmentLookup& environment) {
   return {};
 }
 
-}  // namespace kelvra
+}  // namespace kelvra::core

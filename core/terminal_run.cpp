@@ -18,7 +18,7 @@
 #include "platform/video_adapter.h"
 #include "ui/key_test_screen.h"
 
-namespace kelvra {
+namespace kelvra::core {
 namespace {
 
 // KELVRA_MONO=1 or 0 decides; otherwise a terminal that cannot show eight colours gets the
@@ -70,4 +70,4 @@ int RunOnTerminal(TerminalScreen screen, const std::vector<std::string>& args) {
   }
 }
 
-}  // namespace kelvra
+}  // namespace kelvra::core

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-namespace kelvra {
+namespace kelvra::core {
 
 enum class TerminalScreen { kProgram, kKeyTest };
 
 // The process exit code; 2 with a message on standard error when there is no terminal.
 int RunOnTerminal(TerminalScreen screen, const std::vector<std::string>& args);
 
-}  // namespace kelvra
+}  // namespace kelvra::core

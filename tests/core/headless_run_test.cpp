@@ -6,7 +6,7 @@
 
 #include "platform/key_script.h"
 
-namespace kelvra {
+namespace kelvra::core {
 namespace {
 
 class HeadlessRunTest : public ::testing::Test {
@@ -57,4 +57,4 @@ TEST(ScreenAsText, MapsTheCodePageAndCutsTrailingBlanks) {
 }
 
 }  // namespace
-}  // namespace kelvra
+}  // namespace kelvra::core
