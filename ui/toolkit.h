@@ -69,6 +69,10 @@ struct Toolkit {
   std::uint8_t MessageShown = 0;   // 1 while a numbered message is on row 24
   std::uint8_t PagingAllowed = 0;  // 1: PgUp and PgDn navigate field entry
   std::uint16_t MenuPosition = 0;  // line index of the current menu item; 0 = first item
+  std::uint8_t InsertMode = 0;     // 1: typed characters are inserted; shared by all fields
+  // The menu-screen file whose screens are form type 0 now; the core switches it and the
+  // field display and input-screen checks that belong to one file's pages look at it.
+  std::string MenuScreenFile = "FISCRN1.S93";
   RedrawMemory redraw;
 
   platform::ScreenMemory& Screen() { return video.Memory(); }
