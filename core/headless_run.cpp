@@ -16,13 +16,13 @@ HeadlessResult RunHeadless(const std::vector<platform::KeyPress>& keys, const st
   for (const auto& key : keys) keyboard.Push(key);
   platform::VirtualConsole console;
   platform::HostServices services(console, FindProgramDisk(environment), environment);
-  platform::Platform host{video, keyboard, console, clock, services.files, services.printers, services.programs,
-                          services.memory};
+  platform::Platform host{video,          keyboard,          console,           clock,
+                          services.files, services.printers, services.programs, services.memory};
   ui::Toolkit tk(video, keyboard, console, clock);
 
   HeadlessResult result;
   try {
-    result.exitCode = RunProgram(host, tk, args);
+    result.exitCode = RunProgram(host, tk, args).exitCode;
   } catch (const platform::InputExhausted&) {
     result.keysRanOut = true;
   }

@@ -8,7 +8,8 @@
 
 namespace kelvra::core {
 
-int RunProgram(platform::Platform& /*host*/, ui::Toolkit& tk, const std::vector<std::string>& /*args*/) {
+ProgramEnd RunProgram(platform::Platform& /*host*/, ui::Toolkit& tk,
+                      const std::vector<std::string>& /*args*/) {
   // The display is set up and the screen furniture shown; the menus arrive with start-up.
   ui::InitVideo(tk);
   ui::SaveCursorShape(tk);
@@ -26,7 +27,7 @@ int RunProgram(platform::Platform& /*host*/, ui::Toolkit& tk, const std::vector<
   tk.CurrentAttr = tk.roles.AttrBlank;
   ui::ClearRect(tk, 1, 1, 25, 80);
   ui::ShowCursor(tk);
-  return 0;
+  return {};
 }
 
 }  // namespace kelvra::core

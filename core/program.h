@@ -10,8 +10,16 @@
 
 namespace kelvra::core {
 
-// Runs the program with its command-line arguments (the options already taken off) and
-// gives the process exit code.
-int RunProgram(platform::Platform& host, ui::Toolkit& tk, const std::vector<std::string>& args);
+// How a run ended: the process exit code, and the text that should stay readable in the
+// terminal once the program has given it back (the exit screen, or the message of a fatal
+// exit, which then goes to standard error).
+struct ProgramEnd {
+  int exitCode = 0;
+  std::string farewell;
+  bool fatal = false;
+};
+
+// Runs the program with its command-line arguments (the options already taken off).
+ProgramEnd RunProgram(platform::Platform& host, ui::Toolkit& tk, const std::vector<std::string>& args);
 
 }  // namespace kelvra::core

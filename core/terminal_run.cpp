@@ -1,10 +1,10 @@
 #include "core/terminal_run.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <unistd.h>
 
 #include "core/program.h"
 #include "core/program_files.h"
@@ -45,29 +45,35 @@ int RunOnTerminal(TerminalScreen screen, const std::vector<std::string>& args) {
   display.monochrome = Monochrome(environment, term);
   if (auto blink = environment("KELVRA_BLINK")) display.blink = *blink != "0";
 
-  platform::VirtualAdapter video(display.monochrome ? platform::AdapterKind::Mda : platform::AdapterKind::Vga,
-                                 display.monochrome ? 7 : 3);
-  platform::KeyDecoder decoder;
-  platform::SeedFromTerminfo(decoder, term);
-  platform::TerminalKeyboard keyboard(STDIN_FILENO, std::move(decoder));
-  platform::TerminalConsole console(STDOUT_FILENO, display);
-  platform::SystemClock clock;
-  platform::HostServices services(console, FindProgramDisk(environment), environment);
-  platform::Platform host{video, keyboard, console, clock, services.files, services.printers, services.programs,
-                          services.memory};
-  ui::Toolkit tk(video, keyboard, console, clock);
-  if (display.monochrome) tk.DisplayType = 'M';
+  ProgramEnd end;
+  {
+    platform::VirtualAdapter video(
+        display.monochrome ? platform::AdapterKind::Mda : platform::AdapterKind::Vga,
+        display.monochrome ? 7 : 3);
+    platform::KeyDecoder decoder;
+    platform::SeedFromTerminfo(decoder, term);
+    platform::TerminalKeyboard keyboard(STDIN_FILENO, std::move(decoder));
+    platform::TerminalConsole console(STDOUT_FILENO, display);
+    platform::SystemClock clock;
+    platform::HostServices services(console, FindProgramDisk(environment), environment);
+    platform::Platform host{video,          keyboard,          console,           clock,
+                            services.files, services.printers, services.programs, services.memory};
+    ui::Toolkit tk(video, keyboard, console, clock);
+    if (display.monochrome) tk.DisplayType = 'M';
 
-  try {
-    if (screen == TerminalScreen::kKeyTest) {
-      ui::RunKeyTest(tk, [&keyboard] { return keyboard.LastBytes(); });
-      return 0;
+    try {
+      if (screen == TerminalScreen::kKeyTest) {
+        ui::RunKeyTest(tk, [&keyboard] { return keyboard.LastBytes(); });
+      } else {
+        end = RunProgram(host, tk, args);
+      }
+    } catch (const platform::InputExhausted&) {
+      // The terminal went away (hang-up): nothing more can be asked of the user.
+      return 1;
     }
-    return RunProgram(host, tk, args);
-  } catch (const platform::InputExhausted&) {
-    // The terminal went away (hang-up): nothing more can be asked of the user.
-    return 1;
-  }
+  }  // the terminal is given back here
+  if (!end.farewell.empty()) std::fputs(end.farewell.c_str(), end.fatal ? stderr : stdout);
+  return end.exitCode;
 }
 
 }  // namespace kelvra::core
