@@ -1,0 +1,62 @@
+// Small helpers for compiling sources held in strings.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tools/formc/diagnostics.h"
+#include "tools/formc/screen_compiler.h"
+#include "tools/formc/screen_decoder.h"
+#include "tools/formc/screen_encoder.h"
+#include "tools/formc/source_parser.h"
+
+namespace kelvra::formc::testing {
+
+// A form source of type 13 (generic layout, 98 bytes of line data) around a body.
+inline std::string Form(const std::string& body) {
+  return "form 13\ncatalogue SCHR,Sch R,N,1,Test form,\n" + body;
+}
+inline std::string Menu(const std::string& body) { return "menu FISCRN1.S93\n" + body; }
+
+struct Compiled {
+  std::optional<CompiledScreen> screen;
+  std::string bytes;
+  std::string errors;  // "file:line: message" lines
+};
+
+inline Compiled Compile(const std::string& text, const std::string& file = "t.form") {
+  Diagnostics diags;
+  const ScreenSource source = ParseSource(text, file, diags);
+  Compiled out;
+  if (diags.Empty()) out.screen = CompileScreen(source, diags);
+  if (out.screen) out.bytes = EncodeScreen(*out.screen);
+  out.errors = diags.Text();
+  return out;
+}
+
+inline DecodedScreen Decode(const std::string& bytes) {
+  std::string error;
+  const auto screen = DecodeScreen(bytes, 0, error);
+  return screen ? *screen : DecodedScreen{};
+}
+
+// Bytes written as hex pairs and quoted ASCII runs: Bytes("2D 01 'ab' FF").
+inline std::string Bytes(const std::string& spec) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < spec.size()) {
+    if (spec[i] == ' ') {
+      ++i;
+    } else if (spec[i] == '\'') {
+      const std::size_t end = spec.find('\'', i + 1);
+      out += spec.substr(i + 1, end - i - 1);
+      i = end + 1;
+    } else {
+      out += static_cast<char>(std::stoi(spec.substr(i, 2), nullptr, 16));
+      i += 2;
+    }
+  }
+  return out;
+}
+
+}  // namespace kelvra::formc::testing

@@ -1,0 +1,247 @@
+#include "tools/formc/screen_compiler.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string_view>
+
+#include "core/form_tables.h"
+
+namespace kelvra::formc {
+
+namespace {
+
+constexpr int kColumns = 80;
+constexpr std::size_t kMaxLines = 255;
+constexpr std::size_t kMaxFields = 256;
+constexpr std::string_view kClassLetters = "ABYIN$%Z@X";
+
+// The box code: '@' and the four corners, each a separator and two digits.
+std::string BoxCode(const SourceBox& box) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "@,%02d,%02d,%02d,%02d", box.top, box.left, box.bottom,
+                box.right);
+  return buf;
+}
+
+struct Placed {
+  const SourcePlacement* placement;
+  int page;
+};
+
+}  // namespace
+
+int StorageWidth(char fieldClass, int length) {
+  switch (fieldClass) {
+    case 'A': return length + 1;
+    case 'B':
+    case 'Y': return 1;
+    case 'I': return 2;
+    default: return 4;
+  }
+}
+
+int ClassNumber(char fieldClass) {
+  return static_cast<int>(kClassLetters.find(fieldClass));
+}
+
+char ClassLetter(int classNumber) {
+  if (classNumber >= 0 && classNumber < 9) return kClassLetters[static_cast<std::size_t>(classNumber)];
+  return 'X';
+}
+
+std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics& diags) {
+  const std::size_t errorsBefore = diags.List().size();
+  auto error = [&](int line, std::string message) { diags.Error(src.file, line, std::move(message)); };
+
+  CompiledScreen out;
+  out.isMenu = src.isMenu;
+  out.formType = src.formType;
+  out.menuNumber = src.menuNumber;
+
+  // Attributes by key, names unique.
+  std::map<std::string, const SourceField*> byKey;
+  std::map<std::string, const SourceField*> byName;
+  for (const SourceField& f : src.fields) {
+    if (const auto it = byKey.find(f.key); it != byKey.end()) {
+      error(f.line, "key " + f.key + " is given twice in the fields (first at line " +
+                        std::to_string(it->second->line) + ")");
+      continue;
+    }
+    byKey[f.key] = &f;
+    if (const auto it = byName.find(f.name); it != byName.end()) {
+      error(f.line, "field name " + f.name + " is used twice (first at line " +
+                        std::to_string(it->second->line) + ")");
+      continue;
+    }
+    byName[f.name] = &f;
+  }
+
+  // Fields in screen order: page by page, row by row, left to right.
+  std::vector<Placed> placed;
+  std::map<std::string, const SourcePlacement*> drawn;
+  for (const SourcePage& page : src.pages) {
+    std::vector<const SourcePlacement*> onPage;
+    for (const SourcePlacement& p : page.placements) onPage.push_back(&p);
+    std::stable_sort(onPage.begin(), onPage.end(), [](const auto* a, const auto* b) {
+      return a->row != b->row ? a->row < b->row : a->column < b->column;
+    });
+    for (const SourcePlacement* p : onPage) {
+      if (const auto it = drawn.find(p->key); it != drawn.end()) {
+        error(p->line, "key " + p->key + " is drawn twice (first at line " +
+                           std::to_string(it->second->line) + ")");
+        continue;
+      }
+      drawn[p->key] = p;
+      placed.push_back({p, page.number});
+    }
+  }
+  for (const SourceField& f : src.fields) {
+    if (!drawn.count(f.key)) error(f.line, "key " + f.key + " is not drawn on any page");
+  }
+
+  // Layout: menus have no line data; a form either gives every field a place (its own
+  // routine binds them) or none (the generic rule).
+  const bool anyPlace = std::any_of(src.fields.begin(), src.fields.end(),
+                                    [](const SourceField& f) { return f.offset || f.noPlace; });
+  const int dataSize = src.isMenu ? 0 : core::DataSize[static_cast<std::size_t>(src.formType)];
+  if (src.isMenu) {
+    for (const SourceField& f : src.fields) {
+      if (f.offset || f.noPlace) error(f.line, "menu fields have no line data: remove at=");
+    }
+  } else if (!src.fields.empty()) {
+    const bool generic = core::GenericLayout[static_cast<std::size_t>(src.formType)];
+    if (generic && anyPlace) {
+      for (const SourceField& f : src.fields) {
+        if (f.offset || f.noPlace) {
+          error(f.line, "form " + std::to_string(src.formType) +
+                            " uses the generic layout: remove at=");
+          break;
+        }
+      }
+    } else if (!generic) {
+      for (const SourceField& f : src.fields) {
+        if (!f.offset && !f.noPlace) {
+          error(f.line, "form " + std::to_string(src.formType) +
+                            " has a layout of its own: field " + f.key + " needs at=");
+        }
+      }
+    }
+    out.genericLayout = generic;
+  }
+
+  int nextOffset = 0;
+  bool sizeReported = false;
+  for (const Placed& pl : placed) {
+    const SourcePlacement& p = *pl.placement;
+    const auto it = byKey.find(p.key);
+    if (it == byKey.end()) {
+      error(p.line, "key " + p.key + " has no entry in the fields section");
+      continue;
+    }
+    const SourceField& f = *it->second;
+    CompiledField cf;
+    cf.number = static_cast<int>(out.fields.size());
+    cf.page = pl.page;
+    cf.row = p.row;
+    cf.column = p.column;
+    cf.length = f.length.value_or(p.width);
+    cf.fieldClass = f.fieldClass;
+    cf.classNumber = ClassNumber(f.fieldClass);
+    cf.alt = f.alt;
+    cf.flag = f.flag;
+    cf.supportingType = f.supportingType;
+    cf.name = f.name;
+    cf.line = f.line;
+    cf.width = StorageWidth(f.fieldClass, cf.length);
+    if (out.fields.size() == kMaxFields) {
+      error(p.line, "more than 256 fields in one screen");
+      break;
+    }
+    if (p.column + std::max(cf.length, p.width) - 1 > kColumns) {
+      error(p.line, "field " + p.key + " does not fit its row: column " +
+                        std::to_string(p.column) + " and length " +
+                        std::to_string(std::max(cf.length, p.width)) + " end past column 80");
+    }
+    if (f.number && *f.number != cf.number) {
+      error(f.line, "field " + f.key + " is field number " + std::to_string(cf.number) +
+                        ", not " + std::to_string(*f.number) + " as number= says");
+    }
+    if (f.label) {
+      std::string bytes;
+      std::string why;
+      if (!EncodeText(*f.label, false, bytes, why)) {
+        error(f.line, "label of " + f.key + ": " + why);
+      }
+      cf.label = bytes;
+    }
+    if (!src.isMenu) {
+      if (f.offset) {
+        cf.offset = *f.offset;
+      } else if (!f.noPlace && out.genericLayout) {
+        if (cf.fieldClass != 'A' && cf.fieldClass != 'B' && cf.fieldClass != 'Y') {
+          nextOffset += nextOffset % 2;
+        }
+        cf.offset = nextOffset;
+        nextOffset += cf.width;
+      }
+      if (cf.offset) {
+        const int end = *cf.offset + cf.width;
+        out.dataEnd = std::max(out.dataEnd, end);
+        if (end > dataSize && !sizeReported) {
+          error(f.line, "line data reaches " + std::to_string(end) + " bytes at field " + f.key +
+                            ", more than the form's " + std::to_string(dataSize));
+          sizeReported = true;
+        }
+      }
+    }
+    out.fields.push_back(std::move(cf));
+  }
+
+  // Fields that share a row must not share cells.
+  for (std::size_t a = 0; a < out.fields.size(); ++a) {
+    for (std::size_t b = a + 1; b < out.fields.size(); ++b) {
+      const CompiledField& x = out.fields[a];
+      const CompiledField& y = out.fields[b];
+      if (x.page != y.page || x.row != y.row) continue;
+      if (x.column + std::max(x.length, 1) > y.column && y.column + std::max(y.length, 1) > x.column) {
+        error(y.line, "field " + y.name + " overlaps field " + x.name + " on row " +
+                          std::to_string(y.row));
+      }
+    }
+  }
+
+  // Pages and their texts.
+  std::size_t lineCount = 0;
+  std::size_t fieldIndex = 0;
+  for (const SourcePage& page : src.pages) {
+    CompiledPage cp;
+    cp.number = page.number;
+    std::vector<SourceText> texts = page.texts;
+    if (page.box && texts.empty()) {
+      texts.push_back(SourceText{page.box->top, page.box->left, 0, false, {}, page.box->line});
+    }
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      const SourceText& t = texts[k];
+      if (++lineCount > kMaxLines) {
+        error(t.line, "more than 255 text lines in one screen");
+        break;
+      }
+      CompiledLine line{t.row, t.column, t.colourClass, t.hot, {}};
+      const bool first = k == 0;
+      if (first && page.box) line.text = BoxCode(*page.box);
+      std::string why;
+      if (!EncodeText(t.text, first && !page.box, line.text, why)) error(t.line, why);
+      cp.lines.push_back(std::move(line));
+    }
+    while (fieldIndex < out.fields.size() && out.fields[fieldIndex].page == page.number) {
+      cp.fields.push_back(static_cast<int>(fieldIndex++));
+    }
+    out.pages.push_back(std::move(cp));
+  }
+
+  if (diags.List().size() != errorsBefore) return std::nullopt;
+  return out;
+}
+
+}  // namespace kelvra::formc

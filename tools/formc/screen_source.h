@@ -1,0 +1,70 @@
+// A form or menu source as read from its file, before numbering and layout.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/formc/source_text.h"
+
+namespace kelvra::formc {
+
+struct SourceBox {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  int line = 0;
+};
+
+// A text line of a page, from a picture or a `line` statement, in source order.
+struct SourceText {
+  int row = 0, column = 0;
+  int colourClass = 0;  // 0..3
+  bool hot = false;     // a hot-key (menu item) line
+  UnitText text;
+  int line = 0;
+};
+
+// Where a field is drawn: from a picture's [KEY  ] or a `field` statement.
+struct SourcePlacement {
+  int row = 0, column = 0, width = 0;
+  std::string key;
+  int line = 0;
+};
+
+struct SourcePage {
+  int number = 0;
+  int line = 0;
+  std::optional<SourceBox> box;
+  std::vector<SourceText> texts;
+  std::vector<SourcePlacement> placements;
+};
+
+// One line of a `fields` section: the attributes of a drawn key.
+struct SourceField {
+  std::string key;
+  char fieldClass = 'A';
+  std::string name;  // defaults to the key
+  std::optional<int> length;
+  std::optional<int> supportingType;
+  std::optional<UnitText> label;  // a label text or a mask name, both stored as the label
+  bool isMask = false;
+  bool alt = false;
+  bool flag = false;
+  std::optional<int> number;
+  std::optional<int> offset;  // at=N
+  bool noPlace = false;       // at=none: the form's own routine binds it outside the line data
+  int line = 0;
+};
+
+struct ScreenSource {
+  std::string file;
+  bool isMenu = false;
+  int formType = 0;    // 1..76 for forms, 0 for menus
+  int menuNumber = 0;  // K of FISCRNK.S93
+  int headerLine = 0;  // the `form` or `menu` line
+  std::optional<std::string> catalogue;
+  int catalogueLine = 0;
+  std::vector<SourcePage> pages;
+  std::vector<SourceField> fields;
+};
+
+}  // namespace kelvra::formc
