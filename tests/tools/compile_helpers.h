@@ -41,18 +41,18 @@ inline DecodedScreen Decode(const std::string& bytes) {
 }
 
 // Bytes written as hex pairs and quoted ASCII runs: Bytes("2D 01 'ab' FF").
-inline std::string Bytes(const std::string& spec) {
+inline std::string Bytes(const std::string& written) {
   std::string out;
   std::size_t i = 0;
-  while (i < spec.size()) {
-    if (spec[i] == ' ') {
+  while (i < written.size()) {
+    if (written[i] == ' ') {
       ++i;
-    } else if (spec[i] == '\'') {
-      const std::size_t end = spec.find('\'', i + 1);
-      out += spec.substr(i + 1, end - i - 1);
+    } else if (written[i] == '\'') {
+      const std::size_t end = written.find('\'', i + 1);
+      out += written.substr(i + 1, end - i - 1);
       i = end + 1;
     } else {
-      out += static_cast<char>(std::stoi(spec.substr(i, 2), nullptr, 16));
+      out += static_cast<char>(std::stoi(written.substr(i, 2), nullptr, 16));
       i += 2;
     }
   }
