@@ -160,6 +160,23 @@ TEST_F(FormcCommand, WritesTheDataAndHeaders) {
   EXPECT_EQ(fs::last_write_time(dir_ / "gen" / "w2_fields.h"), stamp - std::chrono::hours(1));
 }
 
+TEST_F(FormcCommand, ScreendumpReadsTheFilesItWrote) {
+  std::vector<std::string> args = {"--data-dir", (dir_ / "data").string(), "--header-dir",
+                                   (dir_ / "gen").string()};
+  for (const std::string& p : SourcePaths()) args.push_back(p);
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunFormc(args, err), 0) << err.str();
+  const std::string screens = (dir_ / "data" / "FI93.S93").string();
+  EXPECT_EQ(RunScreenDump({screens, "43"}, out, err), 0) << err.str();
+  EXPECT_EQ(out.str().rfind("form 43\ncatalogue W2,W-2,N,25,Wage and Tax Statement,\n", 0), 0u);
+  EXPECT_EQ(RunScreenDump({screens, "1"}, out, err), 1);
+  EXPECT_NE(err.str().find("form 1 has no screen"), std::string::npos);
+  std::ostringstream menu;
+  EXPECT_EQ(RunScreenDump({(dir_ / "data" / "FISCRN3.S93").string()}, menu, err), 0);
+  EXPECT_EQ(menu.str(), "menu FISCRN3.S93\n# last page 0, last field -1, last line -1\n");
+}
+
 TEST_F(FormcCommand, RefusesWithFileAndLineAndWritesNothing) {
   const fs::path bad = Write("13_schr.form", "form 13\ncatalogue SCHR,Sch R,N,1,T,\npage 31\n");
   std::ostringstream err;

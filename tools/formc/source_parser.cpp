@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "platform/cp437.h"
 #include "tools/formc/catalogue.h"
 
 namespace kelvra::formc {
@@ -25,23 +26,7 @@ constexpr std::string_view kFieldClasses = "ABYIN$%Z@X";
 
 std::string ToUtf8(const std::u32string& s) {
   std::string out;
-  for (const char32_t c : s) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (const char32_t c : s) platform::AppendUtf8(out, c);
   return out;
 }
 
