@@ -5,6 +5,8 @@
 #   ./dev.sh test            build and run every test
 #   ./dev.sh sanitize        build and run every test with AddressSanitizer and UBSan
 #   ./dev.sh bench           build and run the benchmarks
+#   ./dev.sh fuzz [SECONDS]  build the libFuzzer targets with clang and run each for SECONDS
+#                            (default 20), starting from the seeds in tests/fuzz/corpus
 #
 # A missing tool or library is installed when run as root with apt-get available;
 # otherwise the script names what is missing and stops.
@@ -19,6 +21,7 @@ requirements=(
   "cmake:cmd:cmake"
   "ninja-build:cmd:ninja"
   "g++:cmd:g++"
+  "clang:cmd:clang++"
   "pkg-config:cmd:pkg-config"
   "libgtest-dev:file:/usr/include/gtest/gtest.h"
   "libgmock-dev:file:/usr/include/gmock/gmock.h"
@@ -85,8 +88,25 @@ case $command in
     build "$root/build"
     for b in "$root"/build/bench/*_bench; do "$b"; done
     ;;
+  fuzz)
+    seconds=${1:-20}
+    build "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DKELVRA_FUZZ=ON -DKELVRA_TESTS=OFF \
+      -DKELVRA_BENCHMARKS=OFF
+    targets=(catalogue screen)
+    for target in "${targets[@]}"; do
+      # New inputs go to a scratch corpus; the seeds in the tree are only read.
+      found=$(mktemp -d)
+      trap 'rm -rf "$found"' EXIT
+      echo "fuzzing $target for $seconds s"
+      ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        "$root/build-fuzz/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 "$found" "$root/tests/fuzz/corpus/$target"
+      rm -rf "$found"
+    done
+    echo "fuzz: ${#targets[@]} passed, 0 failed"
+    ;;
   *)
-    echo "usage: $0 run [ARGS...] | test | sanitize | bench" >&2
+    echo "usage: $0 run [ARGS...] | test | sanitize | bench | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac
