@@ -90,9 +90,13 @@ case $command in
     ;;
   fuzz)
     seconds=${1:-20}
-    build "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DKELVRA_FUZZ=ON -DKELVRA_TESTS=OFF \
-      -DKELVRA_BENCHMARKS=OFF
     targets=(catalogue screen)
+    if [ ! -f "$root/build-fuzz/build.ninja" ]; then
+      cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DKELVRA_FUZZ=ON -DKELVRA_TESTS=OFF -DKELVRA_BENCHMARKS=OFF \
+        >/dev/null
+    fi
+    cmake --build "$root/build-fuzz" -j "$jobs" --target "${targets[@]/%/_fuzz}"
     for target in "${targets[@]}"; do
       # New inputs go to a scratch corpus; the seeds in the tree are only read.
       found=$(mktemp -d)
