@@ -5,8 +5,6 @@ set -euo pipefail
 kelvra=$1
 . "$(dirname "$0")/tmux_session.sh"
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"; tmux -L "$socket" kill-server >/dev/null 2>&1 || true' EXIT
 start_session env KELVRA_HOME="$home" "$kelvra" --keytest
 
 wait_for 'Kelvra key test'

@@ -5,8 +5,6 @@ set -euo pipefail
 kelvra=$1
 . "$(dirname "$0")/tmux_session.sh"
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"; tmux -L "$socket" kill-server >/dev/null 2>&1 || true' EXIT
 tmux -L "$socket" -f /dev/null new-session -d -x 60 -y 20 -s t env KELVRA_HOME="$home" "$kelvra" --keytest
 tmux -L "$socket" set-option -g status off >/dev/null
 tmux -L "$socket" set-option -g window-size manual >/dev/null

@@ -3,7 +3,9 @@
 set -euo pipefail
 
 socket="kelvra-test-$$-$RANDOM"
-trap 'tmux -L "$socket" kill-server >/dev/null 2>&1 || true' EXIT
+# A private writable home for the program (KELVRA_HOME), removed at the end.
+home=$(mktemp -d)
+trap 'tmux -L "$socket" kill-server >/dev/null 2>&1 || true; rm -rf "$home"' EXIT
 
 start_session() {  # start_session COMMAND...
   tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s t "$@"
@@ -31,16 +33,17 @@ wait_for() {
   done
 }
 
-# pane_exit_status: the exit status of the program once it has ended (waits for it).
+# pane_exit_status: the exit status of the program once it has ended (waits for it). The pane
+# reads as dead as soon as its terminal closes, a moment before tmux has the status.
 pane_exit_status() {
-  local waited=0 dead
+  local waited=0 status
   while :; do
-    dead=$(tmux -L "$socket" display-message -p -t t '#{pane_dead}')
-    [ "$dead" = 1 ] && break
+    status=$(tmux -L "$socket" display-message -p -t t \
+      '#{?pane_dead,#{?pane_dead_signal,signal #{pane_dead_signal},#{pane_dead_status}},}')
+    [ -n "$status" ] && break
     if [ "$waited" -ge 200 ]; then echo "FAIL: program did not end" >&2; exit 1; fi
     sleep 0.05
     waited=$((waited + 1))
   done
-  # The exit status, or "signal N" when a signal ended the program.
-  tmux -L "$socket" display-message -p -t t '#{?pane_dead_signal,signal #{pane_dead_signal},#{pane_dead_status}}'
+  echo "$status"
 }
