@@ -1,4 +1,4 @@
-// A scratch directory mapped as drive C: (current directory, the program directory) for the
+// A scratch directory mapped as the drives (C: the current one, the program directory) for the
 // fuzz targets, made once per process; every input is written there as a program file.
 #pragma once
 
@@ -48,10 +48,13 @@ inline void WriteProgramFile(const std::string& name, const std::uint8_t* data, 
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-// Only C: is mapped: the fallbacks to B: and A: meet empty diskette drives.
+// C: and the diskette drives B: and A: all show the scratch directory, so that the drive
+// fallbacks read the same input instead of ending every later read on an empty drive.
 inline platform::DriveMap ScratchDrives() {
   platform::DriveMap map;
   map.Map('C', ScratchDir());
+  map.Map('B', ScratchDir(), true);
+  map.Map('A', ScratchDir(), true);
   return map;
 }
 
