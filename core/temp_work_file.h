@@ -1,0 +1,44 @@
+// The temporary work file, where the form store parks the line data of copies that are not
+// live: its DOS name in the temporary directory, how it is kept (open for each use on a
+// diskette, open all the time on a hard disk) and its handle while open.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/options.h"
+
+namespace kelvra::platform {
+class DosFileSystem;
+}
+
+namespace kelvra::core {
+
+inline constexpr std::string_view kTempWorkFileName = "TEMP!";
+inline constexpr std::string_view kTempWorkFileExtension = ".S93";
+
+struct TempWorkFile {
+  std::string Name;             // DOS path, e.g. C:\TAX\TEMP!.S93
+  int TempFileMode = kKeepOpen;  // kOpenPerUse or kKeepOpen
+  int Handle = -1;              // the open stream, -1 when closed
+  bool IsOpen() const { return Handle >= 0; }
+};
+
+// "TEMP!.S93" joined to the temporary directory by the path rule of the program's files.
+std::string TempWorkFileName(std::string_view tempDirectory);
+
+// Closes the file when it is open.
+void CloseTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp);
+
+// Opens the existing file for update ("r+b"), closing it first when it is open. 1 when it is
+// open afterwards; 0 when there is no such file or it cannot be opened.
+int ReopenTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp);
+
+// Moves the work file into another temporary directory. When the file is in use (open, or
+// present on disk) its bytes are copied from the start into a new file there, the old file is
+// closed and deleted, and the new one stays open; the new name becomes the file's name. When
+// the new file cannot be made, the old one stays where it was, as it was, and 0 is returned
+// (parked copies must stay reachable). A file that is not in use just takes the new name.
+int MoveTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp, std::string_view tempDirectory);
+
+}  // namespace kelvra::core
