@@ -93,25 +93,26 @@ struct CharSetting {
 constexpr std::string_view kYesNo = "YN";
 
 constexpr CharSetting kPrintSettings[] = {
-    {&Options::PrintScope, "1234"},      {&Options::FormsMode, "1234"},
-    {&Options::PauseEachPage, kYesNo},   {&Options::ElectronicRunMark, ""},
-    {&Options::SubstituteMode, "123"},   {&Options::PrintLetter, kYesNo},
-    {&Options::UseUnderline, kYesNo},    {&Options::PrintInvoice, kYesNo},
-    {&Options::PrintOrganizer, kYesNo},  {&Options::PrintToList, kYesNo},
-    {&Options::ListToDisk, kYesNo},      {&Options::Copies, ""},
-    {&Options::CopiesByForm, kYesNo},    {&Options::SkipEmptyPages, kYesNo},
-    {&Options::Form1040PCRunMark, ""},   {&Options::SummaryOption, ""},
+    {&Options::PrintScope, "1234"},       {&Options::FormsMode, "1234"},
+    {&Options::PauseEachPage, kYesNo},    {&Options::ElectronicRunMark, ""},
+    {&Options::SubstituteMode, "123"},    {&Options::PrintLetter, kYesNo},
+    {&Options::UseUnderline, kYesNo},     {&Options::PrintInvoice, kYesNo},
+    {&Options::PrintOrganizer, kYesNo},   {&Options::PrintToList, kYesNo},
+    {&Options::ListToDisk, kYesNo},       {&Options::Copies, ""},
+    {&Options::CopiesByForm, kYesNo},     {&Options::SkipEmptyPages, kYesNo},
+    {&Options::Form1040PCRunMark, ""},    {&Options::SummaryOption, ""},
     {&Options::SupportingDetail, kYesNo},
 };
 
 constexpr CharSetting kSwitches[] = {
-    {&Options::RoundToDollars, kYesNo}, {&Options::ListSortOrder, "1234"},
+    {&Options::RoundToDollars, kYesNo},   {&Options::ListSortOrder, "1234"},
     {&Options::ShowDescriptions, kYesNo}, {&Options::AutoAdvance, kYesNo},
     {&Options::SkipW2Fields, kYesNo},
 };
 
 constexpr CharSetting kPrinterChoice[] = {
-    {&Options::PrinterType, "123456"}, {&Options::PrinterPort, "1234"},
+    {&Options::PrinterType, "123456"},
+    {&Options::PrinterPort, "1234"},
 };
 
 void SetChar(Options& options, const CharSetting& setting, std::optional<char> read) {
@@ -253,11 +254,21 @@ bool ReadLine(Options& options, std::string_view line) {
     return false;
   }
   switch (key) {
-    case 'D': SetChars(options, kPrintSettings, value); break;
-    case 'E': SetColours(options, value); return true;
-    case 'F': SetChars(options, kSwitches, value); break;
-    case 'H': SetOffset(options.ColumnOffsetText, options.ColumnOffset, value); break;
-    case 'I': SetOffset(options.LineOffsetText, options.LineOffset, value); break;
+    case 'D':
+      SetChars(options, kPrintSettings, value);
+      break;
+    case 'E':
+      SetColours(options, value);
+      return true;
+    case 'F':
+      SetChars(options, kSwitches, value);
+      break;
+    case 'H':
+      SetOffset(options.ColumnOffsetText, options.ColumnOffset, value);
+      break;
+    case 'I':
+      SetOffset(options.LineOffsetText, options.LineOffset, value);
+      break;
     case 'J':
       // An empty line is the blank mark whose blank an editor cut.
       if (value.empty()) {
@@ -266,17 +277,38 @@ bool ReadLine(Options& options, std::string_view line) {
         options.PreparerSelfEmployed = Upper(value[0]);
       }
       break;
-    case 'S': SetChars(options, kPrinterChoice, value); break;
-    case 'V': SetPrinterCodes(options, value); break;
-    case 'X': SetUserProgram(options.UserPrograms[0], value); break;
-    case 'Y': SetUserProgram(options.UserPrograms[1], value); break;
-    case 'Z': SetUserProgram(options.UserPrograms[2], value); break;
-    case 'f': SetText(options.CompanionDirectories[0], value, kDirectoryLength); break;
-    case 'p': SetText(options.CompanionDirectories[1], value, kDirectoryLength); break;
-    case '3': SetLinkSettings(options, value); break;
-    case '5': SetFees(options.Fees, value); break;
-    case '6': SetFees(options.FurtherFees, value); break;
-    default: break;
+    case 'S':
+      SetChars(options, kPrinterChoice, value);
+      break;
+    case 'V':
+      SetPrinterCodes(options, value);
+      break;
+    case 'X':
+      SetUserProgram(options.UserPrograms[0], value);
+      break;
+    case 'Y':
+      SetUserProgram(options.UserPrograms[1], value);
+      break;
+    case 'Z':
+      SetUserProgram(options.UserPrograms[2], value);
+      break;
+    case 'f':
+      SetText(options.CompanionDirectories[0], value, kDirectoryLength);
+      break;
+    case 'p':
+      SetText(options.CompanionDirectories[1], value, kDirectoryLength);
+      break;
+    case '3':
+      SetLinkSettings(options, value);
+      break;
+    case '5':
+      SetFees(options.Fees, value);
+      break;
+    case '6':
+      SetFees(options.FurtherFees, value);
+      break;
+    default:
+      break;
   }
   return false;
 }
@@ -378,15 +410,22 @@ std::uint8_t Background(std::uint8_t colour) {
 
 std::array<std::uint8_t, kColourCount> DefaultColours(char displayType) {
   const ui::AttributeRoles r = ui::DefaultAttributeRoles(displayType);
-  return {static_cast<std::uint8_t>(r.BackColour >> 4), Nibble(r.AttrText),     Nibble(r.AttrBright),
-          Nibble(r.AttrField),                           Nibble(r.AttrMessage), Nibble(r.AttrStatus),
-          static_cast<std::uint8_t>(r.BarBack >> 4),     Nibble(r.AttrMenu),    Nibble(r.AttrHot),
+  return {static_cast<std::uint8_t>(r.BackColour >> 4),
+          Nibble(r.AttrText),
+          Nibble(r.AttrBright),
+          Nibble(r.AttrField),
+          Nibble(r.AttrMessage),
+          Nibble(r.AttrStatus),
+          static_cast<std::uint8_t>(r.BarBack >> 4),
+          Nibble(r.AttrMenu),
+          Nibble(r.AttrHot),
           Nibble(r.AttrFrame)};
 }
 
 Options DefaultOptions(std::string_view programDirectory, char displayType) {
   Options options;
-  const std::string program = TrimmedEnd(programDirectory.substr(0, std::min(programDirectory.size(), kDirectoryLength)));
+  const std::string program =
+      TrimmedEnd(programDirectory.substr(0, std::min(programDirectory.size(), kDirectoryLength)));
   options.PriorYearDirectory = program;
   if (DriveOfDirectory(program) == 'A') {
     options.DataDirectory = "B:\\";

@@ -31,12 +31,12 @@ inline constexpr std::size_t kProgramNameLength = 6;  // "93" and ".EXE" are add
 inline constexpr std::size_t kProgramTitleLength = 30;
 inline constexpr std::size_t kLinkSettingLength = 2;
 
-inline constexpr std::size_t kPreparerSsnLength = 11;    // 999-99-9999
+inline constexpr std::size_t kPreparerSsnLength = 11;  // 999-99-9999
 inline constexpr std::size_t kPreparerNameLength = 30;
 inline constexpr std::size_t kPreparerAddressLength = 30;
 inline constexpr std::size_t kPreparerCityLength = 25;
-inline constexpr std::size_t kPreparerZipLength = 10;    // 99999-9999
-inline constexpr std::size_t kPreparerEinLength = 10;    // 99-9999999
+inline constexpr std::size_t kPreparerZipLength = 10;  // 99999-9999
+inline constexpr std::size_t kPreparerEinLength = 10;  // 99-9999999
 inline constexpr std::size_t kPreparerFilerIdLength = 10;
 inline constexpr std::size_t kPreparerPhoneLength = 12;  // 999-999-9999
 inline constexpr std::size_t kPreparerStateLength = 2;
@@ -91,11 +91,11 @@ struct Options {
   std::string Form1040PCDirectory;  // 8: the Form 1040PC program
 
   // Print settings, line D in this order.
-  char PrintScope = '1';          // '1' all forms, '2' picked, '3' none, '4' blank forms
-  char FormsMode = '4';           // '1' Draft, '2' Data Only, '3' Laser, '4' Graphic
+  char PrintScope = '1';  // '1' all forms, '2' picked, '3' none, '4' blank forms
+  char FormsMode = '4';   // '1' Draft, '2' Data Only, '3' Laser, '4' Graphic
   char PauseEachPage = 'N';
-  char ElectronicRunMark = 'N';   // the run is an electronic-filing run
-  char SubstituteMode = '1';      // '1' Substitute, '2' Data Only, '3' Laser
+  char ElectronicRunMark = 'N';  // the run is an electronic-filing run
+  char SubstituteMode = '1';     // '1' Substitute, '2' Data Only, '3' Laser
   char PrintLetter = 'Y';
   char UseUnderline = 'N';
   char PrintInvoice = 'Y';
@@ -105,7 +105,7 @@ struct Options {
   char Copies = '1';
   char CopiesByForm = 'Y';
   char SkipEmptyPages = 'Y';
-  char Form1040PCRunMark = 'N';   // the run is a Form 1040PC run
+  char Form1040PCRunMark = 'N';  // the run is a Form 1040PC run
   char SummaryOption = '1';
   char SupportingDetail = 'Y';
 
@@ -114,7 +114,7 @@ struct Options {
 
   // Switches, line F.
   char RoundToDollars = 'N';
-  char ListSortOrder = '2';    // '1' as found, '2' by name, '3' oldest first, '4' newest first
+  char ListSortOrder = '2';  // '1' as found, '2' by name, '3' oldest first, '4' newest first
   char ShowDescriptions = 'Y';
   char AutoAdvance = 'Y';
   char SkipW2Fields = 'N';
@@ -147,8 +147,7 @@ struct Options {
   std::array<UserProgram, kUserProgramCount> UserPrograms;
   std::array<std::string, kCompanionProgramCount> CompanionDirectories;
   // Two characters each, blank-padded; handed on to the conversion and filing programs.
-  std::array<std::string, kLinkSettingCount> LinkSettings{"  ", "  ", "  ", "  ",
-                                                          "  ", "  ", "  ", "  "};
+  std::array<std::string, kLinkSettingCount> LinkSettings{"  ", "  ", "  ", "  ", "  ", "  ", "  ", "  "};
 
   // Fees (lines 5 and 6).
   std::array<Amount, kFeeCount> Fees{};

@@ -21,13 +21,20 @@ struct SettingRef {
 SettingRef RefOf(Options& o, SetUpSetting s) {
   using S = SetUpSetting;
   switch (s) {
-    case S::kDataDirectory: return {&o.DataDirectory};
-    case S::kPriorYearDirectory: return {&o.PriorYearDirectory};
-    case S::kTempDirectory: return {&o.TempDirectory};
-    case S::kListDirectory: return {&o.ListDirectory};
-    case S::kConversionDirectory: return {&o.ConversionDirectory};
-    case S::kShowDescriptions: return {nullptr, &o.ShowDescriptions};
-    case S::kListSortOrder: return {nullptr, &o.ListSortOrder};
+    case S::kDataDirectory:
+      return {&o.DataDirectory};
+    case S::kPriorYearDirectory:
+      return {&o.PriorYearDirectory};
+    case S::kTempDirectory:
+      return {&o.TempDirectory};
+    case S::kListDirectory:
+      return {&o.ListDirectory};
+    case S::kConversionDirectory:
+      return {&o.ConversionDirectory};
+    case S::kShowDescriptions:
+      return {nullptr, &o.ShowDescriptions};
+    case S::kListSortOrder:
+      return {nullptr, &o.ListSortOrder};
     case S::kScreenBackground:
     case S::kTextColour:
     case S::kBrightColour:
@@ -41,20 +48,34 @@ SettingRef RefOf(Options& o, SetUpSetting s) {
       const auto i = static_cast<std::size_t>(s) - static_cast<std::size_t>(S::kScreenBackground);
       return {nullptr, nullptr, &o.Colours[i]};
     }
-    case S::kRoundToDollars: return {nullptr, &o.RoundToDollars};
-    case S::kAutoAdvance: return {nullptr, &o.AutoAdvance};
-    case S::kSkipW2Fields: return {nullptr, &o.SkipW2Fields};
-    case S::kPreparerSelfEmployed: return {nullptr, &o.PreparerSelfEmployed};
-    case S::kPreparerName: return {&o.PreparerName};
-    case S::kPreparerFirm: return {&o.PreparerFirm};
-    case S::kPreparerAddress: return {&o.PreparerAddress};
-    case S::kPreparerCity: return {&o.PreparerCity};
-    case S::kPreparerState: return {&o.PreparerState};
-    case S::kPreparerZip: return {&o.PreparerZip};
-    case S::kPreparerEin: return {&o.PreparerEin};
-    case S::kPreparerSsn: return {&o.PreparerSsn};
-    case S::kPreparerPhone: return {&o.PreparerPhone};
-    case S::kPreparerFilerId: return {&o.PreparerFilerId};
+    case S::kRoundToDollars:
+      return {nullptr, &o.RoundToDollars};
+    case S::kAutoAdvance:
+      return {nullptr, &o.AutoAdvance};
+    case S::kSkipW2Fields:
+      return {nullptr, &o.SkipW2Fields};
+    case S::kPreparerSelfEmployed:
+      return {nullptr, &o.PreparerSelfEmployed};
+    case S::kPreparerName:
+      return {&o.PreparerName};
+    case S::kPreparerFirm:
+      return {&o.PreparerFirm};
+    case S::kPreparerAddress:
+      return {&o.PreparerAddress};
+    case S::kPreparerCity:
+      return {&o.PreparerCity};
+    case S::kPreparerState:
+      return {&o.PreparerState};
+    case S::kPreparerZip:
+      return {&o.PreparerZip};
+    case S::kPreparerEin:
+      return {&o.PreparerEin};
+    case S::kPreparerSsn:
+      return {&o.PreparerSsn};
+    case S::kPreparerPhone:
+      return {&o.PreparerPhone};
+    case S::kPreparerFilerId:
+      return {&o.PreparerFilerId};
   }
   return {};
 }
@@ -83,10 +104,13 @@ char FieldClassOf(SetUpSetting setting) {
     case S::kShowDescriptions:
     case S::kRoundToDollars:
     case S::kAutoAdvance:
-    case S::kSkipW2Fields: return 'Y';
+    case S::kSkipW2Fields:
+      return 'Y';
     case S::kListSortOrder:
-    case S::kPreparerSelfEmployed: return 'B';
-    default: break;
+    case S::kPreparerSelfEmployed:
+      return 'B';
+    default:
+      break;
   }
   const bool colour = setting >= S::kScreenBackground && setting <= S::kFrameColour;
   return colour ? 'I' : 'A';
@@ -99,18 +123,30 @@ std::size_t SettingLength(SetUpSetting setting) {
     case S::kPriorYearDirectory:
     case S::kTempDirectory:
     case S::kListDirectory:
-    case S::kConversionDirectory: return kDirectoryLength;
-    case S::kPreparerName: return kPreparerNameLength;
-    case S::kPreparerFirm: return kPreparerFirmLength;
-    case S::kPreparerAddress: return kPreparerAddressLength;
-    case S::kPreparerCity: return kPreparerCityLength;
-    case S::kPreparerState: return kPreparerStateLength;
-    case S::kPreparerZip: return kPreparerZipLength;
-    case S::kPreparerEin: return kPreparerEinLength;
-    case S::kPreparerSsn: return kPreparerSsnLength;
-    case S::kPreparerPhone: return kPreparerPhoneLength;
-    case S::kPreparerFilerId: return kPreparerFilerIdLength;
-    default: break;
+    case S::kConversionDirectory:
+      return kDirectoryLength;
+    case S::kPreparerName:
+      return kPreparerNameLength;
+    case S::kPreparerFirm:
+      return kPreparerFirmLength;
+    case S::kPreparerAddress:
+      return kPreparerAddressLength;
+    case S::kPreparerCity:
+      return kPreparerCityLength;
+    case S::kPreparerState:
+      return kPreparerStateLength;
+    case S::kPreparerZip:
+      return kPreparerZipLength;
+    case S::kPreparerEin:
+      return kPreparerEinLength;
+    case S::kPreparerSsn:
+      return kPreparerSsnLength;
+    case S::kPreparerPhone:
+      return kPreparerPhoneLength;
+    case S::kPreparerFilerId:
+      return kPreparerFilerIdLength;
+    default:
+      break;
   }
   return FieldClassOf(setting) == 'I' ? 2 : 1;
 }
@@ -119,9 +155,10 @@ void OptionsRecord::Bind(ui::ScreenFields& screen, int page, std::span<const Set
   Unbind(screen);
   if (page < 0 || static_cast<std::size_t>(page) + 1 >= screen.pageFirstField.size()) return;
   const std::size_t count = screen.fields.size();
-  const std::size_t first = std::min<std::size_t>(screen.pageFirstField[static_cast<std::size_t>(page)], count);
-  const std::size_t end =
-      std::max(first, std::min<std::size_t>(screen.pageFirstField[static_cast<std::size_t>(page) + 1], count));
+  const std::size_t first =
+      std::min<std::size_t>(screen.pageFirstField[static_cast<std::size_t>(page)], count);
+  const std::size_t end = std::max(
+      first, std::min<std::size_t>(screen.pageFirstField[static_cast<std::size_t>(page) + 1], count));
   std::size_t offset = 0;
   for (std::size_t i = 0; i < settings.size() && first + i < end; ++i) {
     ui::FieldDef& field = screen.fields[first + i];
@@ -187,7 +224,8 @@ void OptionsRecord::Store(Options& options) {
       if (FieldClassOf(b.setting) == 'Y') c = c == 'Y' ? 'Y' : 'N';
       *ref.ch = c;
     } else if (ref.number != nullptr) {
-      const int n = type == 'A' ? DigitsOf(ui::ReadFieldText(*this, b.field)) : ui::ReadFieldNumber(*this, b.field);
+      const int n =
+          type == 'A' ? DigitsOf(ui::ReadFieldText(*this, b.field)) : ui::ReadFieldNumber(*this, b.field);
       *ref.number = static_cast<std::uint8_t>(std::clamp(n, 0, kMaxColour));
     }
   }

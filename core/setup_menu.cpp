@@ -40,7 +40,8 @@ void UpperCase(std::string& text) {
 }
 
 // Clears the screen for a set-up page (a message on row 24 stays until its key), draws the
-// key bar of the key set in force, paints the set-up header, and draws the clock and the indicators again over what was cleared.
+// key bar of the key set in force, paints the set-up header, and draws the clock and the
+// indicators again over what was cleared.
 void ClearForPage(ui::Toolkit& tk) {
   tk.CurrentAttr = tk.roles.AttrBlank;
   ui::ClearRect(tk, 1, 1, tk.MessageShown != 0 ? 23 : platform::kScreenRows, platform::kScreenCols);
@@ -104,6 +105,10 @@ bool DirectoryExists(platform::DosFileSystem& fs, std::string_view path) {
   while (!dir.empty() && dir.back() == ' ') dir.pop_back();
   if (dir.size() > kDriveRootLength && dir.back() == '\\') dir.pop_back();
   if (dir.empty()) return false;
+  // A drive's root has no directory entry of its own: it exists when the drive answers.
+  if (dir.size() <= kDriveRootLength && DriveOfDirectory(dir) != 0 && (dir.size() == 2 || dir[2] == '\\')) {
+    return fs.FreeSpace(DriveOfDirectory(dir)).ok();
+  }
   platform::DosFindData found;
   const platform::DosResult r = fs.FindFirst(dir, platform::kAttrDirectory, found);
   return r.ok() && (found.attribute & platform::kAttrDirectory) != 0;
@@ -151,13 +156,21 @@ ui::KeyCode SetUpMenu(SetUpMenuContext& ctx) {
     key = ui::RunMenu(tk, kSetUpMenuPage);
     position = tk.MenuPosition;
     switch (key) {
-      case '1': DirectoriesScreen(ctx); break;
-      case '2': ProgramOptionsScreen(ctx); break;
-      case '3': PreparerScreen(ctx); break;
+      case '1':
+        DirectoriesScreen(ctx);
+        break;
+      case '2':
+        ProgramOptionsScreen(ctx);
+        break;
+      case '3':
+        PreparerScreen(ctx);
+        break;
       case ui::key::kEsc:
       case 'Q':
       case 'q':
-      case ui::key::kF10: done = true; break;
+      case ui::key::kF10:
+        done = true;
+        break;
       default:
         ui::ShowMessage(tk, ui::msg::kInvalidValue);
         redraw = false;

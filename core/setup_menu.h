@@ -31,21 +31,21 @@ inline constexpr int kPreparerPage = 5;
 
 // The settings of each input screen, in the order of the page's fields.
 inline constexpr std::array kDirectorySettings = {
-    SetUpSetting::kDataDirectory,   SetUpSetting::kPriorYearDirectory,   SetUpSetting::kTempDirectory,
-    SetUpSetting::kListDirectory,   SetUpSetting::kConversionDirectory,  SetUpSetting::kShowDescriptions,
+    SetUpSetting::kDataDirectory, SetUpSetting::kPriorYearDirectory,  SetUpSetting::kTempDirectory,
+    SetUpSetting::kListDirectory, SetUpSetting::kConversionDirectory, SetUpSetting::kShowDescriptions,
     SetUpSetting::kListSortOrder,
 };
 inline constexpr std::array kProgramOptionSettings = {
-    SetUpSetting::kScreenBackground, SetUpSetting::kTextColour,    SetUpSetting::kBrightColour,
-    SetUpSetting::kFieldColour,      SetUpSetting::kMessageColour, SetUpSetting::kStatusColour,
-    SetUpSetting::kBarBackground,    SetUpSetting::kMenuColour,    SetUpSetting::kHotColour,
+    SetUpSetting::kScreenBackground, SetUpSetting::kTextColour,     SetUpSetting::kBrightColour,
+    SetUpSetting::kFieldColour,      SetUpSetting::kMessageColour,  SetUpSetting::kStatusColour,
+    SetUpSetting::kBarBackground,    SetUpSetting::kMenuColour,     SetUpSetting::kHotColour,
     SetUpSetting::kFrameColour,      SetUpSetting::kRoundToDollars, SetUpSetting::kAutoAdvance,
     SetUpSetting::kSkipW2Fields,
 };
 inline constexpr std::array kPreparerSettings = {
-    SetUpSetting::kPreparerSelfEmployed, SetUpSetting::kPreparerName,  SetUpSetting::kPreparerFirm,
-    SetUpSetting::kPreparerAddress,      SetUpSetting::kPreparerCity,  SetUpSetting::kPreparerState,
-    SetUpSetting::kPreparerZip,          SetUpSetting::kPreparerEin,   SetUpSetting::kPreparerSsn,
+    SetUpSetting::kPreparerSelfEmployed, SetUpSetting::kPreparerName,    SetUpSetting::kPreparerFirm,
+    SetUpSetting::kPreparerAddress,      SetUpSetting::kPreparerCity,    SetUpSetting::kPreparerState,
+    SetUpSetting::kPreparerZip,          SetUpSetting::kPreparerEin,     SetUpSetting::kPreparerSsn,
     SetUpSetting::kPreparerPhone,        SetUpSetting::kPreparerFilerId,
 };
 

@@ -18,9 +18,9 @@ inline constexpr std::string_view kTempWorkFileName = "TEMP!";
 inline constexpr std::string_view kTempWorkFileExtension = ".S93";
 
 struct TempWorkFile {
-  std::string Name;             // DOS path, e.g. C:\TAX\TEMP!.S93
+  std::string Name;              // DOS path, e.g. C:\TAX\TEMP!.S93
   int TempFileMode = kKeepOpen;  // kOpenPerUse or kKeepOpen
-  int Handle = -1;              // the open stream, -1 when closed
+  int Handle = -1;               // the open stream, -1 when closed
   bool IsOpen() const { return Handle >= 0; }
 };
 

@@ -85,14 +85,14 @@ TEST(DefaultOptions, DirectoriesFollowTheProgramDirectory) {
 
 TEST(DefaultOptions, SwitchesAndPrintSettings) {
   const Options o = DefaultOptions("C:\\TAX", 'C');
-  EXPECT_EQ(std::string({o.RoundToDollars, o.ListSortOrder, o.ShowDescriptions, o.AutoAdvance,
-                         o.SkipW2Fields, o.PreparerSelfEmployed}),
+  EXPECT_EQ(std::string({o.RoundToDollars, o.ListSortOrder, o.ShowDescriptions, o.AutoAdvance, o.SkipW2Fields,
+                         o.PreparerSelfEmployed}),
             "N2YYN ");
-  EXPECT_EQ(std::string({o.PrintScope, o.FormsMode, o.SubstituteMode, o.PrintLetter, o.PrintInvoice,
-                         o.PrintOrganizer, o.UseUnderline, o.Copies, o.CopiesByForm, o.PrintToList,
-                         o.ListToDisk, o.SkipEmptyPages, o.PauseEachPage, o.SupportingDetail,
-                         o.SummaryOption}),
-            "141YYYN1YNNYNY1");
+  EXPECT_EQ(
+      std::string({o.PrintScope, o.FormsMode, o.SubstituteMode, o.PrintLetter, o.PrintInvoice,
+                   o.PrintOrganizer, o.UseUnderline, o.Copies, o.CopiesByForm, o.PrintToList, o.ListToDisk,
+                   o.SkipEmptyPages, o.PauseEachPage, o.SupportingDetail, o.SummaryOption}),
+      "141YYYN1YNNYNY1");
   EXPECT_EQ(std::string({o.PrinterType, o.PrinterPort, o.CodesState}), "11D");
 }
 
@@ -174,8 +174,7 @@ TEST_F(OptionsFileTest, WritingAndReadingAgainGivesTheSameSettings) {
   o.PreparerState = "IL";
   o.PreparerFirm = "PREPARER & SONS";
   o.UserPrograms = {UserProgram{"C:\\WP51", "WP", "Word processor"},
-                    UserProgram{"D:\\UTIL", "CALC", "Calculator"},
-                    UserProgram{"", "", "Spare"}};
+                    UserProgram{"D:\\UTIL", "CALC", "Calculator"}, UserProgram{"", "", "Spare"}};
   o.CompanionDirectories = {"C:\\ZX", "C:\\ZY"};
   o.LinkSettings = {"AB", "1 ", " 2", "  ", "YN", "07", "ZZ", "9 "};
   for (std::size_t t = 0; t < kFeeCount; ++t) o.Fees[t] = static_cast<Amount>(t * 125);
@@ -205,9 +204,16 @@ TEST_F(OptionsFileTest, DefaultLinesHaveTheirFixedShape) {
   const std::string text = "\r\n" + FileText();
   std::string codes = "VD";
   for (std::size_t i = 0; i < kManualCodeCount * kManualCodeBytes; ++i) codes += "  0";
-  const std::vector<std::string> lines = {"AC:\\TAX", "D14NN1YNYYNN1YYN1Y", "E01071507111103001515",
-                                          "FN2YYN", "H0", "J ", "S11", "3" + std::string(16, ' '),
-                                          "5" + std::string(kFeeCount * 6, ' '), codes};
+  const std::vector<std::string> lines = {"AC:\\TAX",
+                                          "D14NN1YNYYNN1YYN1Y",
+                                          "E01071507111103001515",
+                                          "FN2YYN",
+                                          "H0",
+                                          "J ",
+                                          "S11",
+                                          "3" + std::string(16, ' '),
+                                          "5" + std::string(kFeeCount * 6, ' '),
+                                          codes};
   for (const std::string& line : lines) {
     EXPECT_NE(text.find("\r\n" + line + "\r\n"), std::string::npos) << line;
   }
@@ -237,26 +243,49 @@ TEST_F(OptionsFileTest, DamagedLinesFallBackToTheDefaults) {
       {"D12", [](Options& o) { o.FormsMode = '2'; }},
       {"D9Z4", [](Options&) {}},  // scope 9 and mode Z are no values; the pause mark 4 neither
       {"Dy", [](Options&) {}},    // 'Y' is no print scope
-      {"E0199xx15", [](Options& o) { o.Colours[0] = 1; o.Colours[3] = 15; }},
+      {"E0199xx15",
+       [](Options& o) {
+         o.Colours[0] = 1;
+         o.Colours[3] = 15;
+       }},
       {"E1", [](Options&) {}},
       {"F", [](Options&) {}},
       {"Fy5", [](Options& o) { o.RoundToDollars = 'Y'; }},
       {"S71", [](Options&) {}},
       {"S2", [](Options& o) { o.PrinterType = '2'; }},
       {"HAB", [](Options&) {}},
-      {"I-5", [](Options& o) { o.LineOffsetText = "-5"; o.LineOffset = -5; }},
-      {"H 7 ", [](Options& o) { o.ColumnOffsetText = " 7"; o.ColumnOffset = 7; }},
+      {"I-5",
+       [](Options& o) {
+         o.LineOffsetText = "-5";
+         o.LineOffset = -5;
+       }},
+      {"H 7 ",
+       [](Options& o) {
+         o.ColumnOffsetText = " 7";
+         o.ColumnOffset = 7;
+       }},
       {"JQ", [](Options&) {}},
       {"Jx", [](Options& o) { o.PreparerSelfEmployed = 'X'; }},
       {"VQabc  7300", [](Options& o) { o.ManualCodes[0][1] = 7; }},
-      {"VM  1  2", [](Options& o) { o.CodesState = 'M'; o.ManualCodes[0][0] = 1; o.ManualCodes[0][1] = 2; }},
-      {"B\x01" "D:\\", [](Options&) {}},
+      {"VM  1  2",
+       [](Options& o) {
+         o.CodesState = 'M';
+         o.ManualCodes[0][0] = 1;
+         o.ManualCodes[0][1] = 2;
+       }},
+      {"B\x01"
+       "D:\\",
+       [](Options&) {}},
       {"B", [](Options& o) { o.DataDirectory = ""; }},
       {"5abcdef 10.00", [](Options& o) { o.Fees[1] = 1000; }},
       {"5 10.00 20.0", [](Options& o) { o.Fees[0] = 1000; }},  // the cut last fee is not read
       {"6999.999", [](Options& o) { o.FurtherFees[0] = 99999; }},
       {"XC:\\PROGS", [](Options& o) { o.UserPrograms[0].Directory = "C:\\PROGS"; }},
-      {"3AB C", [](Options& o) { o.LinkSettings[0] = "AB"; o.LinkSettings[1] = " C"; }},
+      {"3AB C",
+       [](Options& o) {
+         o.LinkSettings[0] = "AB";
+         o.LinkSettings[1] = " C";
+       }},
       {"3AB\x02\x03", [](Options& o) { o.LinkSettings[0] = "AB"; }},
       {"GINIT" + std::string(60, 'x'), [](Options& o) { o.InitString = "INIT" + std::string(36, 'x'); }},
       {"W whatever", [](Options&) {}},

@@ -85,9 +85,12 @@ class SetUpMenuTest : public ::testing::Test {
   Options options = DefaultOptions("C:\\KELVRA", 'C');
   TempWorkFile temp;
   std::uint32_t capacity = kHardDisk;
-  SetUpMenuContext ctx{tk,    fs,
-                       options, temp,
-                       store, [this](std::string_view file) { store.UseMenuScreenFile(file); },
+  SetUpMenuContext ctx{tk,
+                       fs,
+                       options,
+                       temp,
+                       store,
+                       [this](std::string_view file) { store.UseMenuScreenFile(file); },
                        [this](char) { return capacity; }};
 };
 
@@ -122,12 +125,12 @@ TEST_F(SetUpMenuTest, TheMenuIsDrawnInItsFrameUnderTheHeader) {
 
 TEST_F(SetUpMenuTest, DirectoriesAreCheckedCompletedAndUpperCased) {
   Run("1"
-      "<C-End>c:\\work<Enter>"         // data: an existing directory
-      "<C-End>c:\\nosuch<Enter>"       // prior year: refused, the field stays
-      "<C-End>d<Enter>"                // prior year: a drive letter is that drive's root
-      "<Enter><Enter><Enter>"          // temporary, list files, conversion
-      "<Enter>"                        // descriptions
-      "7"                              // the list order takes 1..4 only
+      "<C-End>c:\\work<Enter>"    // data: an existing directory
+      "<C-End>c:\\nosuch<Enter>"  // prior year: refused, the field stays
+      "<C-End>d<Enter>"           // prior year: a drive letter is that drive's root
+      "<Enter><Enter><Enter>"     // temporary, list files, conversion
+      "<Enter>"                   // descriptions
+      "7"                         // the list order takes 1..4 only
       "3<Esc><Esc>");
   EXPECT_EQ(options.DataDirectory, "C:\\WORK");
   EXPECT_EQ(options.PriorYearDirectory, "D:\\");
@@ -163,10 +166,10 @@ TEST_F(SetUpMenuTest, OnASmallDriveTheWorkFileIsClosedAfterTheDirectories) {
 
 TEST_F(SetUpMenuTest, ColoursAreCheckedAndAppliedWhenTheScreenIsLeft) {
   Run("2"
-      "4<Enter>"      // screen background 4 (red)
-      "16<Enter>"     // text: refused, 0..15 only
-      "14<Enter>"     // text: yellow
-      "<End>y"        // the last switch: skip W-2 entries
+      "4<Enter>"   // screen background 4 (red)
+      "16<Enter>"  // text: refused, 0..15 only
+      "14<Enter>"  // text: yellow
+      "<End>y"     // the last switch: skip W-2 entries
       "<Esc><Esc>");
   EXPECT_EQ(options.Colours[kScreenBackground], 4);
   EXPECT_EQ(options.Colours[kTextColour], 14);
@@ -179,14 +182,14 @@ TEST_F(SetUpMenuTest, ColoursAreCheckedAndAppliedWhenTheScreenIsLeft) {
 
 TEST_F(SetUpMenuTest, PreparerDataIsTypedInTheOrderOfTheReturn) {
   Run("3"
-      "x"                                 // self-employed (one cell: moves on by itself)
+      "x"  // self-employed (one cell: moves on by itself)
       "JANE Q PREPARER<Enter>"
       "PREPARER & CO<Enter>"
       "100 MAIN ST<Enter>"
       "SPRINGFIELD<Enter>"
-      "IL"                                // state fills its field
+      "IL"  // state fills its field
       "62701<Enter>"
-      "371234567"                         // full fields move on by themselves
+      "371234567"  // full fields move on by themselves
       "123456789"
       "2175550100"
       "P1234<Esc><Esc>");
@@ -213,6 +216,24 @@ TEST_F(SetUpMenuTest, SettingsShowOnTheirScreens) {
   ASSERT_NE(colours, nullptr);
   EXPECT_EQ(colours->RowBytes(13).substr(35, 2), "__");  // colour 0 shows as an empty number
   EXPECT_EQ(colours->RowBytes(14).substr(35, 2), "14");
+}
+
+TEST_F(SetUpMenuTest, DirectoriesExistAsDirectoriesOrDriveRoots) {
+  tmp.Write("c/KELVRA/NOTES.TXT", "a file, not a directory");
+  const struct {
+    const char* path;
+    bool exists;
+  } cases[] = {
+      {"C:\\WORK", true},
+      {"c:\\work\\  ", true},
+      {"C:\\", true},
+      {"C:", true},
+      {"C:\\NOSUCH", false},
+      {"Q:\\", false},
+      {"C:\\KELVRA\\NOTES.TXT", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DirectoryExists(fs, c.path), c.exists) << c.path;
 }
 
 // The authored pages hold the fields the screens bind, in their order and classes.
