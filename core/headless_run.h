@@ -13,8 +13,8 @@
 namespace kelvra::core {
 
 struct HeadlessResult {
-  int exitCode = 0;          // the program's, or 0 when the keys ran out first
-  bool keysRanOut = false;   // the program was still waiting for a key at the end
+  int exitCode = 0;               // the program's, or 0 when the keys ran out first
+  bool keysRanOut = false;        // the program was still waiting for a key at the end
   platform::ScreenMemory screen;  // the final screen
   int beeps = 0;
 };

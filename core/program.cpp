@@ -1,33 +1,24 @@
 #include "core/program.h"
 
-#include "ui/furniture.h"
-#include "ui/key_bar.h"
-#include "ui/key_input.h"
-#include "ui/video.h"
-#include "ui/window.h"
+#include "core/main_menu.h"
+#include "core/shut_down.h"
+#include "core/start_up.h"
+#include "core/system.h"
+#include "ui/messages.h"
 
 namespace kelvra::core {
 
-ProgramEnd RunProgram(platform::Platform& /*host*/, ui::Toolkit& tk,
-                      const std::vector<std::string>& /*args*/) {
-  // The display is set up and the screen furniture shown; the menus arrive with start-up.
-  ui::InitVideo(tk);
-  ui::SaveCursorShape(tk);
-  ui::HideCursor(tk);
-  tk.CurrentAttr = tk.roles.AttrBlank;
-  ui::ClearRect(tk, 1, 1, 25, 80);
-  ui::ResetKeySet(tk);
-  ui::ShowKeyBar(tk);
-  ui::ShowIndicators(tk, true);
-  ui::ShowClock(tk);
-  for (;;) {
-    const ui::KeyCode key = ui::ReadKey(tk);
-    if (key == ui::key::kEsc || key == ui::key::kF10 || key == 'Q' || key == 'q') break;
+ProgramEnd RunProgram(platform::Platform& host, ui::Toolkit& tk, const std::vector<std::string>& args) {
+  System sys(host, tk);
+  if (const std::optional<ui::MessageCode> fatal = StartUp(sys, kProgramPath)) {
+    const ui::MessageCode code = *fatal;
+    FatalExit(sys, code);
+    return ProgramEnd{kFatalExitCode, "kelvra: " + std::string(ui::MessageText(code).substr(1)) + "\n", true};
   }
-  tk.CurrentAttr = tk.roles.AttrBlank;
-  ui::ClearRect(tk, 1, 1, 25, 80);
-  ui::ShowCursor(tk);
-  return {};
+  const char firstKey = !args.empty() && !args[0].empty() ? args[0][0] : ' ';
+  MainMenu(sys, firstKey);
+  ShutDown(sys);
+  return ProgramEnd{0, ShowExitScreen(sys), false};
 }
 
 }  // namespace kelvra::core

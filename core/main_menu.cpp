@@ -1,0 +1,126 @@
+#include "core/main_menu.h"
+
+#include "core/menu_screen.h"
+#include "core/setup_menu.h"
+#include "core/temp_space.h"
+#include "platform/dos_files.h"
+#include "ui/messages.h"
+
+namespace kelvra::core {
+namespace {
+
+constexpr int kMainMenuPage = 2;
+constexpr int kReturnMenuPage = 3;
+
+bool IsLeaveKey(ui::KeyCode key) {
+  return key == ui::key::kEsc || key == ui::key::kF10 || key == 'Q' || key == 'q';
+}
+
+bool IsMainForm(std::uint8_t type) { return type == 1 || type == 2 || type == 76; }
+
+// The temporary work file open for update again, made anew when it is not there.
+int OpenTempWorkFileForUpdate(System& sys) {
+  if (ReopenTempWorkFile(sys.host.files, sys.temp) == 1) return 1;
+  const platform::DosResult created = sys.host.files.OpenStream(sys.temp.Name, "w+b");
+  if (!created) return 0;
+  sys.temp.Handle = static_cast<int>(created.value);
+  return 1;
+}
+
+void RunSetUpMenu(System& sys) {
+  SetUpMenuContext context{
+      sys.tk,   sys.host.files, sys.options,
+      sys.temp, sys.screens,    [&sys](std::string_view file) { sys.screens.UseMenuScreenFile(file); },
+      {}};
+  SetUpMenu(context);
+}
+
+}  // namespace
+
+void ResetReturn(System& sys) {
+  sys.tk.MessageShown = 0;
+  for (std::uint8_t t = 1; t < kFormTypeCount; ++t) {
+    FormEntry& entry = sys.forms[t];
+    entry.CopyCount = 0;
+    entry.FirstCopy = 0;
+    entry.LastCopy = 0;
+    entry.CurrentCopy = 0;
+  }
+}
+
+void ReturnMenu(System& sys) {
+  std::uint16_t position = 0;  // the first item each time the menu is entered
+  bool draw = true;
+  for (;;) {
+    if (draw) DrawMenuPage(sys, kReturnMenuPage);
+    draw = false;
+    const ui::KeyCode key = RunMenuFrom(sys, kReturnMenuPage, position);
+    if (IsLeaveKey(key)) break;
+    switch (key) {
+      case '1':
+      case 'A':
+      case 'a':
+      case 'Z':
+      case 'z':
+        // Starting a return opens the form editor, which is not part of this program yet;
+        // the temporary work space is checked and prepared all the same.
+        CheckTempSpace(sys, '1');
+        break;
+      case '2':
+        CheckTempSpace(sys, '2');
+        break;
+      case '3':
+        if (!IsMainForm(sys.MainCopyFormType)) {
+          ui::ShowMessage(sys.tk, ui::msg::kLoadReturnFirst);
+        } else if (sys.temp.TempFileMode == kKeepOpen && OpenTempWorkFileForUpdate(sys) == 0) {
+          ui::ShowMessage(sys.tk, ui::msg::kLoadReturnFirst);
+        }
+        break;
+      default:
+        ui::ShowMessage(sys.tk, ui::msg::kInvalidValue);
+        break;
+    }
+  }
+  // Leaving closes every open stream file; the temporary work file is opened again when a
+  // return is continued.
+  sys.host.files.CloseAll();
+  sys.temp.Handle = -1;
+}
+
+int MainMenu(System& sys, char firstKey) {
+  std::uint16_t position = 0;
+  bool draw = true;
+  ui::KeyCode key = firstKey != ' ' ? static_cast<ui::KeyCode>(static_cast<unsigned char>(firstKey)) : 0;
+  for (;;) {
+    if (draw) DrawMenuPage(sys, kMainMenuPage);
+    draw = false;
+    if (key == 0) key = RunMenuFrom(sys, kMainMenuPage, position);
+    if (IsLeaveKey(key)) break;
+    switch (key) {
+      case '1':
+        ReturnMenu(sys);
+        draw = true;
+        break;
+      case '4':
+        RunSetUpMenu(sys);
+        draw = true;
+        break;
+      case '2':  // print saved returns
+      case '3':  // convert prior-year returns
+      case '5':  // file utilities
+      case '6':  // outside programs
+      case '7':  // directory program
+      case '8':  // Form 1040PC
+      case '9':  // update this year's returns
+        // These functions are not part of this program yet: the key does nothing.
+        break;
+      default:
+        ui::ShowMessage(sys.tk, ui::msg::kInvalidValue);
+        break;
+    }
+    key = 0;
+  }
+  return 0;
+}
+
+}  // namespace kelvra::core
