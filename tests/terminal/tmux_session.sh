@@ -8,12 +8,17 @@ home=$(mktemp -d)
 trap 'tmux -L "$socket" kill-server >/dev/null 2>&1 || true; rm -rf "$home"' EXIT
 
 start_session() {  # start_session COMMAND...
-  tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s t "$@"
-  tmux -L "$socket" set-option -g status off >/dev/null
-  tmux -L "$socket" set-option -g remain-on-exit on >/dev/null
+  # A small shell runs the command and writes its exit status to a file: tmux's own record of
+  # a dead pane's status is not always there.
+  rm -f "$home/.exit-status"
+  tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s t \
+    sh -c '"$@"; echo "$?" >"$0/.exit-status"' "$home" "$@" \; \
+    set-option -g status off \; set-option -g remain-on-exit on >/dev/null
 }
 
-screen_text() { tmux -L "$socket" capture-pane -p -t t; }
+# The visible screen and the lines just above it: what the program leaves on the terminal's
+# main screen when it ends may have scrolled up by a line when tmux notes the pane's end.
+screen_text() { tmux -L "$socket" capture-pane -p -S -5 -t t; }
 
 keys() { tmux -L "$socket" send-keys -t t "$@"; }
 
@@ -33,17 +38,14 @@ wait_for() {
   done
 }
 
-# pane_exit_status: the exit status of the program once it has ended (waits for it). The pane
-# reads as dead as soon as its terminal closes, a moment before tmux has the status.
+# pane_exit_status: the exit status of the program once it has ended (waits for it); a
+# program ended by a signal shows as 128 plus the signal's number.
 pane_exit_status() {
-  local waited=0 status
-  while :; do
-    status=$(tmux -L "$socket" display-message -p -t t \
-      '#{?pane_dead,#{?pane_dead_signal,signal #{pane_dead_signal},#{pane_dead_status}},}')
-    [ -n "$status" ] && break
-    if [ "$waited" -ge 200 ]; then echo "FAIL: program did not end" >&2; exit 1; fi
+  local waited=0
+  while [ ! -s "$home/.exit-status" ]; do
+    if [ "$waited" -ge 400 ]; then echo "FAIL: program did not end" >&2; exit 1; fi
     sleep 0.05
     waited=$((waited + 1))
   done
-  echo "$status"
+  cat "$home/.exit-status"
 }
