@@ -44,6 +44,12 @@ bool SplitFormName(const std::string& base, int& type, std::string& stem) {
                               std::string::npos;
 }
 
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); });
+  return s;
+}
+
 bool SplitMenuName(const std::string& base, int& number) {
   if (base.size() != 12 || base.compare(0, 6, "fiscrn") != 0 || base.compare(7, 5, ".menu") != 0 ||
       base[6] < '1' || base[6] > '4') {
@@ -83,6 +89,7 @@ std::optional<DataSetOutput> CompileDataSet(const std::vector<SourceFile>& sourc
     std::string stem;
     ScreenSource source;
     std::optional<CompiledScreen> screen;
+    bool parsed = false;
   };
   std::vector<std::unique_ptr<Unit>> units;
   std::array<const Unit*, core::kFormTypeCount> formOwner{};
@@ -142,8 +149,50 @@ std::optional<DataSetOutput> CompileDataSet(const std::vector<SourceFile>& sourc
       }
       unit->stem = stem;
     }
-    if (diags.List().size() == before) unit->screen = CompileScreen(unit->source, diags);
+    unit->parsed = diags.List().size() == before;
+    if (unit->parsed && !unit->source.UsesOtherForms()) {
+      unit->screen = CompileScreen(unit->source, diags);
+    }
     units.push_back(std::move(unit));
+  }
+
+  // Forms that store at other forms' places compile once those forms are laid out. The
+  // places come from forms that have their own; a chain of borrowing is refused.
+  std::map<std::string, const Unit*> byStem;
+  for (const auto& unit : units) {
+    if (!unit->source.isMenu) byStem[Upper(unit->stem)] = unit.get();
+  }
+  const PlaceLookup lookup = [&](const std::string& stem, const std::string& name,
+                                 std::string& why) -> std::optional<ReferencedPlace> {
+    const auto it = byStem.find(stem);
+    if (it == byStem.end()) {
+      why = "no form has the catalogue stem " + stem;
+      return std::nullopt;
+    }
+    const Unit& other = *it->second;
+    if (other.source.UsesOtherForms()) {
+      why = stem + " takes its places from another form; refer to that form";
+      return std::nullopt;
+    }
+    if (!other.screen) {
+      why = stem + " did not compile";
+      return std::nullopt;
+    }
+    for (const CompiledField& f : other.screen->fields) {
+      if (f.name != name) continue;
+      if (!f.offset) {
+        why = stem + "." + name + " has no place in the line data";
+        return std::nullopt;
+      }
+      return ReferencedPlace{*f.offset, f.width, f.fieldClass};
+    }
+    why = stem + " has no field " + name;
+    return std::nullopt;
+  };
+  for (const auto& unit : units) {
+    if (unit->parsed && unit->source.UsesOtherForms()) {
+      unit->screen = CompileScreen(unit->source, diags, lookup);
+    }
   }
   if (!diags.Empty()) return std::nullopt;
 

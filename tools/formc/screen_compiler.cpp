@@ -50,7 +50,8 @@ char ClassLetter(int classNumber) {
   return 'X';
 }
 
-std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics& diags) {
+std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics& diags,
+                                            const PlaceLookup& lookup) {
   const std::size_t errorsBefore = diags.List().size();
   auto error = [&](int line, std::string message) { diags.Error(src.file, line, std::move(message)); };
 
@@ -80,6 +81,7 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
   // Fields in screen order: page by page, row by row, left to right.
   std::vector<Placed> placed;
   std::map<std::string, const SourcePlacement*> drawn;
+  std::map<std::string, int> drawings;
   for (const SourcePage& page : src.pages) {
     std::vector<const SourcePlacement*> onPage;
     for (const SourcePlacement& p : page.placements) onPage.push_back(&p);
@@ -87,23 +89,38 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
       return a->row != b->row ? a->row < b->row : a->column < b->column;
     });
     for (const SourcePlacement* p : onPage) {
-      if (const auto it = drawn.find(p->key); it != drawn.end()) {
+      const auto attrs = byKey.find(p->key);
+      const bool column = attrs != byKey.end() && attrs->second->rows;
+      if (const auto it = drawn.find(p->key); it != drawn.end() && !column) {
         error(p->line, "key " + p->key + " is drawn twice (first at line " +
                            std::to_string(it->second->line) + ")");
         continue;
       }
-      drawn[p->key] = p;
+      drawn.emplace(p->key, p);
+      ++drawings[p->key];
       placed.push_back({p, page.number});
     }
   }
   for (const SourceField& f : src.fields) {
-    if (!drawn.count(f.key)) error(f.line, "key " + f.key + " is not drawn on any page");
+    if (!drawn.count(f.key)) {
+      error(f.line, "key " + f.key + " is not drawn on any page");
+    } else if (f.rows && drawings[f.key] != *f.rows) {
+      error(f.line, "column " + f.key + " is drawn " + std::to_string(drawings[f.key]) +
+                        " times, but rows=" + std::to_string(*f.rows) + " says " +
+                        std::to_string(*f.rows));
+    }
   }
 
   // Layout: menus have no line data; a form either gives every field a place (its own
   // routine binds them) or none (the generic rule).
-  const bool anyPlace = std::any_of(src.fields.begin(), src.fields.end(),
-                                    [](const SourceField& f) { return f.offset || f.noPlace; });
+  auto hasPlace = [&](const SourceField& f) {
+    return f.offset || f.noPlace || f.placeRef || f.rows || src.layoutRef;
+  };
+  const bool anyPlace = std::any_of(src.fields.begin(), src.fields.end(), hasPlace);
+  if (src.UsesOtherForms() && !lookup) {
+    error(src.layoutRef ? src.layoutLine : src.headerLine,
+          "this form takes places from other forms: compile it with the whole set of sources");
+  }
   const int dataSize = src.isMenu ? 0 : core::DataSize[static_cast<std::size_t>(src.formType)];
   if (src.isMenu) {
     for (const SourceField& f : src.fields) {
@@ -113,15 +130,16 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
     const bool generic = core::GenericLayout[static_cast<std::size_t>(src.formType)];
     if (generic && anyPlace) {
       for (const SourceField& f : src.fields) {
-        if (f.offset || f.noPlace) {
-          error(f.line, "form " + std::to_string(src.formType) +
-                            " uses the generic layout: remove at=");
+        if (hasPlace(f)) {
+          error(src.layoutRef ? src.layoutLine : f.line,
+                "form " + std::to_string(src.formType) +
+                    " uses the generic layout: remove at=, rows= and layout");
           break;
         }
       }
     } else if (!generic) {
       for (const SourceField& f : src.fields) {
-        if (!f.offset && !f.noPlace) {
+        if (!hasPlace(f)) {
           error(f.line, "form " + std::to_string(src.formType) +
                             " has a layout of its own: field " + f.key + " needs at=");
         }
@@ -129,6 +147,33 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
     }
     out.genericLayout = generic;
   }
+
+  // Row tables: each column is an array of its rows' values. Text and one-byte columns come
+  // first, then 16-bit ones, then the four-byte ones, each group in the order of the fields
+  // list; two- and four-byte arrays start at even offsets.
+  std::map<std::string, int> columnBase;
+  {
+    int end = 0;
+    for (int group = 0; group < 3; ++group) {
+      for (const SourceField& f : src.fields) {
+        if (!f.rows) continue;
+        const int width = StorageWidth(f.fieldClass, f.length.value_or(0));
+        const int g = (f.fieldClass == 'A' || width == 1) ? 0 : width == 2 ? 1 : 2;
+        if (g != group) continue;
+        if (g > 0) end += end % 2;
+        columnBase[f.key] = end;
+        // A text column's width follows its drawn width unless len= gives it.
+        int length = f.length.value_or(-1);
+        if (length < 0) {
+          const auto d = drawn.find(f.key);
+          length = d == drawn.end() ? 0 : d->second->width;
+        }
+        end += *f.rows * StorageWidth(f.fieldClass, length);
+      }
+    }
+  }
+  std::map<std::string, int> rowOf;
+  std::vector<std::pair<std::string, int>> rowNames;
 
   int nextOffset = 0;
   bool sizeReported = false;
@@ -154,6 +199,16 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
     cf.name = f.name;
     cf.line = f.line;
     cf.width = StorageWidth(f.fieldClass, cf.length);
+    int row = 0;
+    if (f.rows) {
+      row = rowOf[f.key]++;
+      cf.name = f.name + "_" + std::to_string(row + 1);
+      rowNames.emplace_back(cf.name, f.line);
+      if (cf.length != f.length.value_or(drawn[f.key]->width)) {
+        error(p.line, "row " + std::to_string(row + 1) + " of column " + p.key +
+                          " is drawn wider or narrower than its first row");
+      }
+    }
     if (out.fields.size() == kMaxFields) {
       error(p.line, "more than 256 fields in one screen");
       break;
@@ -163,7 +218,7 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
                         std::to_string(p.column) + " and length " +
                         std::to_string(std::max(cf.length, p.width)) + " end past column 80");
     }
-    if (f.number && *f.number != cf.number) {
+    if (f.number && row == 0 && *f.number != cf.number) {
       error(f.line, "field " + f.key + " is field number " + std::to_string(cf.number) +
                         ", not " + std::to_string(*f.number) + " as number= says");
     }
@@ -176,8 +231,31 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
       cf.label = bytes;
     }
     if (!src.isMenu) {
+      auto borrow = [&](const std::string& stem, const std::string& name, const std::string& how) {
+        if (!lookup) return;
+        std::string why;
+        const auto place = lookup(stem, name, why);
+        if (!place) {
+          error(f.line, how + ": " + why);
+          return;
+        }
+        if (place->width != cf.width) {
+          error(f.line, "field " + cf.name + " takes " + std::to_string(cf.width) +
+                            " bytes, but " + stem + "." + name + " holds " +
+                            std::to_string(place->width));
+          return;
+        }
+        cf.offset = place->offset;
+      };
       if (f.offset) {
         cf.offset = *f.offset;
+      } else if (f.rows) {
+        cf.offset = columnBase[f.key] + row * cf.width;
+      } else if (f.placeRef) {
+        const std::size_t dot = f.placeRef->find('.');
+        borrow(f.placeRef->substr(0, dot), f.placeRef->substr(dot + 1), "at=" + *f.placeRef);
+      } else if (src.layoutRef && !f.noPlace) {
+        borrow(*src.layoutRef, cf.name, "layout " + *src.layoutRef);
       } else if (!f.noPlace && out.genericLayout) {
         if (cf.fieldClass != 'A' && cf.fieldClass != 'B' && cf.fieldClass != 'Y') {
           nextOffset += nextOffset % 2;
@@ -196,6 +274,15 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
       }
     }
     out.fields.push_back(std::move(cf));
+  }
+
+  // Row columns name their fields NAME_1.., which must not clash with other names.
+  {
+    std::map<std::string, int> uses;
+    for (const CompiledField& f : out.fields) ++uses[f.name];
+    for (const auto& [name, line] : rowNames) {
+      if (uses[name] > 1) error(line, "field name " + name + " is used twice");
+    }
   }
 
   // Fields that share a row must not share cells.

@@ -3,7 +3,9 @@
 // texts and checks every limit of the screen file format.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "tools/formc/compiled_screen.h"
 #include "tools/formc/diagnostics.h"
@@ -11,6 +13,18 @@
 
 namespace kelvra::formc {
 
-std::optional<CompiledScreen> CompileScreen(const ScreenSource& source, Diagnostics& diags);
+// The place of a field of another form, for at=STEM.NAME and `layout STEM`.
+struct ReferencedPlace {
+  int offset = 0;
+  int width = 0;
+  char fieldClass = 'A';
+};
+// Finds field `name` of the form whose catalogue stem is `stem`; when it cannot, says why.
+using PlaceLookup = std::function<std::optional<ReferencedPlace>(
+    const std::string& stem, const std::string& name, std::string& why)>;
+
+// Without a lookup, a source that refers to other forms' places is refused.
+std::optional<CompiledScreen> CompileScreen(const ScreenSource& source, Diagnostics& diags,
+                                            const PlaceLookup& lookup = {});
 
 }  // namespace kelvra::formc

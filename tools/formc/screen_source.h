@@ -1,6 +1,7 @@
 // A form or menu source as read from its file, before numbering and layout.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,12 @@ struct SourceField {
   std::optional<int> number;
   std::optional<int> offset;  // at=N
   bool noPlace = false;       // at=none: the form's own routine binds it outside the line data
+  // at=STEM.NAME: the place of field NAME of the form whose catalogue stem is STEM (the short
+  // main forms store their lines where Form 1040 keeps the same line).
+  std::optional<std::string> placeRef;
+  // rows=N: a column of a row table. The key is drawn N times; its drawings in screen order
+  // are rows 1..N, named NAME_1..NAME_N, stored as one array per column.
+  std::optional<int> rows;
   int line = 0;
 };
 
@@ -65,6 +72,14 @@ struct ScreenSource {
   int catalogueLine = 0;
   std::vector<SourcePage> pages;
   std::vector<SourceField> fields;
+  // `layout STEM`: fields without a place of their own use the place of the field of the same
+  // name in that form (a counterpart form sharing another form's line data).
+  std::optional<std::string> layoutRef;
+  int layoutLine = 0;
+  bool UsesOtherForms() const {
+    return layoutRef || std::any_of(fields.begin(), fields.end(),
+                                    [](const SourceField& f) { return f.placeRef.has_value(); });
+  }
 };
 
 }  // namespace kelvra::formc

@@ -166,6 +166,7 @@ class Parser {
     if (word == "form" || word == "menu") return Header(word, tok);
     if (word == "catalogue") return Catalogue(raw);
     if (word == "box") return Box(tok);
+    if (word == "layout") return Layout(tok);
     if (word == "screen") return Screen(tok);
     if (word == "line") return Line(line, tok);
     if (word == "field") return Field(tok);
@@ -229,6 +230,27 @@ class Parser {
     }
     src_.catalogue = text;
     src_.catalogueLine = lineNo_;
+  }
+
+  void Layout(const std::vector<std::u32string>& tok) {
+    if (src_.isMenu) {
+      Error("menu sources have no line data to share");
+      return;
+    }
+    if (!src_.pages.empty()) {
+      Error("'layout' belongs before the first page");
+      return;
+    }
+    if (src_.layoutRef) {
+      Error("a form has one 'layout' line");
+      return;
+    }
+    if (tok.size() != 2 || !IsFieldName(ToUtf8(tok[1]))) {
+      Error("write 'layout STEM' with the catalogue stem of the form whose places to use");
+      return;
+    }
+    src_.layoutRef = ToUtf8(tok[1]);
+    src_.layoutLine = lineNo_;
   }
 
   void Page(const std::vector<std::u32string>& tok) {
@@ -540,11 +562,20 @@ class Parser {
       } else if (name == "number" && hasValue) {
         if (!(f.number = number(0, 255))) return;
       } else if (name == "at" && hasValue) {
+        const std::size_t dot = value.find('.');
         if (value == "none") {
           f.noPlace = true;
+        } else if (dot != std::string::npos) {
+          if (!IsFieldName(value.substr(0, dot)) || !IsFieldName(value.substr(dot + 1))) {
+            Error("at= by reference is written at=STEM.NAME, as at=F1040.L7");
+            return;
+          }
+          f.placeRef = value;
         } else if (!(f.offset = number(0, 65535))) {
           return;
         }
+      } else if (name == "rows" && hasValue) {
+        if (!(f.rows = number(1, 255))) return;
       } else if (name == "mask" && hasValue) {
         if (std::find(kMasks.begin(), kMasks.end(), value) == kMasks.end()) {
           Error("unknown mask '" + value + "'");
@@ -572,6 +603,10 @@ class Parser {
     }
     if (std::count(seen.begin(), seen.end(), "label") && std::count(seen.begin(), seen.end(), "mask")) {
       Error("a field has a label or a mask, not both");
+      return;
+    }
+    if (f.rows && (f.offset || f.noPlace || f.placeRef)) {
+      Error("a row-table column takes its place from the table: remove at=");
       return;
     }
     if (f.name.empty()) {
