@@ -39,13 +39,7 @@ void RunSetUpMenu(System& sys) {
 
 void ResetReturn(System& sys) {
   sys.tk.MessageShown = 0;
-  for (std::uint8_t t = 1; t < kFormTypeCount; ++t) {
-    FormEntry& entry = sys.forms[t];
-    entry.CopyCount = 0;
-    entry.FirstCopy = 0;
-    entry.LastCopy = 0;
-    entry.CurrentCopy = 0;
-  }
+  sys.store.ForgetCopies(sys.forms);
 }
 
 void ReturnMenu(System& sys) {
@@ -70,7 +64,7 @@ void ReturnMenu(System& sys) {
         CheckTempSpace(sys, '2');
         break;
       case '3':
-        if (!IsMainForm(sys.MainCopyFormType)) {
+        if (!IsMainForm(sys.store.copies[0].CopyType)) {
           ui::ShowMessage(sys.tk, ui::msg::kLoadReturnFirst);
         } else if (sys.temp.TempFileMode == kKeepOpen && OpenTempWorkFileForUpdate(sys) == 0) {
           ui::ShowMessage(sys.tk, ui::msg::kLoadReturnFirst);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/form_memory.h"
 #include "core/join_path.h"
 #include "platform/dos_files.h"
 #include "platform/video_adapter.h"
@@ -69,6 +70,8 @@ std::optional<ui::MessageCode> StartUp(System& sys, std::string_view programPath
 
   sys.CurrentReturnName.assign(kReturnNameLength, ' ');
   sys.ReturnDescription.assign(kReturnDescriptionLength, ' ');
+
+  if (ReserveFormMemory(sys) == 0) return ui::msg::kNotEnoughMemory;
 
   tk.CurrentAttr = tk.roles.AttrBlank;
   ui::ClearRect(tk, 1, 1, 25, 80);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/form_catalogue.h"
+#include "core/form_store.h"
 #include "core/options.h"
 #include "core/screen_store.h"
 #include "core/temp_work_file.h"
@@ -21,7 +22,10 @@ inline constexpr std::size_t kReturnNameLength = 8;
 inline constexpr std::size_t kReturnDescriptionLength = 25;
 
 struct System {
+  // Wires the screen store's hooks to the form store, which is why a System stays in place.
   System(platform::Platform& platformServices, ui::Toolkit& toolkit);
+  System(const System&) = delete;
+  System& operator=(const System&) = delete;
 
   platform::Platform& host;
   ui::Toolkit& tk;
@@ -34,12 +38,11 @@ struct System {
   int CriticalErrorCode = kNoCriticalError;
   std::string CurrentReturnName = std::string(kReturnNameLength, ' ');
   std::string ReturnDescription = std::string(kReturnDescriptionLength, ' ');
-  int LastCopyIndex = 0;
-  // The FormType of copy 0, the main form of the return in memory; 0 when there is none.
-  std::uint8_t MainCopyFormType = 0;
 
   FormTable forms{};
   ScreenStore screens;
+  // The copies of the return in memory and their line data.
+  FormStore store;
   Options options;
   TempWorkFile temp;
 };
