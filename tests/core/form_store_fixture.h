@@ -63,8 +63,9 @@ class FormStoreTest : public ProgramDiskTest {
         {kW2, PageBreak(1) + FieldItem(3, 10, kTextKind, 10, 0, "E") + FieldItem(4, 10, kAmountKind, 10, 0, "1") +
                   FieldItem(5, 10, kIntegerKind, 3) + FieldItem(6, 10, kYesNoKind, 1) + "~"},
     };
-    // Explicit and main-form types get places of their own here, four bytes a field.
-    for (const auto& [t, count] : std::map<int, int>{{1, 240}, {2, 160}, {4, 30}, {7, 30}, {9, 30}, {38, 30}}) {
+    // Explicit and main-form types get places of their own here, four bytes a field. Form
+    // 1040A and Schedule 1 show fewer fields than the forms whose layout they share.
+    for (const auto& [t, count] : std::map<int, int>{{1, 240}, {2, 160}, {4, 30}, {7, 30}, {9, 30}, {38, 20}}) {
       screens[t] = AmountScreen(count);
       places_[t] = AmountPlaces(count);
       sys.store.places[static_cast<std::size_t>(t)] = places_[t];
