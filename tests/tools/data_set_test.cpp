@@ -64,24 +64,30 @@ TEST(DataSet, TheSourcesCompileIntoTheProgramDisk) {
   }
   EXPECT_EQ(n, 77);
 
-  // The index: only the W-2 has a screen so far; its screen holds all 414 bytes of fields.
+  // The index: every screen it names decodes, the first one right after the index, and the
+  // last one ends the file; the W-2's screen holds all 414 bytes of its fields.
   const std::string& screens = out->dataFiles.at("FI93.S93");
+  std::int32_t first = 0;
+  std::size_t end = 0;
   for (int t = 1; t <= 76; ++t) {
     const auto offset = ScreenOffsetOf(screens, t);
     ASSERT_TRUE(offset);
-    if (t != 43) {
-      EXPECT_EQ(*offset, 0) << "form " << t;
-    }
+    if (*offset == 0) continue;
+    if (first == 0) first = *offset;
+    std::string why;
+    const auto screen = DecodeScreen(screens, static_cast<std::size_t>(*offset), why);
+    ASSERT_TRUE(screen) << "form " << t << ": " << why;
+    end = std::max(end, screen->endOffset);
   }
   EXPECT_EQ(screens.substr(76 * 4, 4), std::string(4, '\0'));
+  EXPECT_EQ(first, 77 * 4);
   const auto w2 = ScreenOffsetOf(screens, 43);
-  EXPECT_EQ(*w2, 77 * 4);
   std::string error;
   const auto decoded = DecodeScreen(screens, static_cast<std::size_t>(*w2), error);
   ASSERT_TRUE(decoded) << error;
   EXPECT_EQ(decoded->lastPage, 2);
   EXPECT_EQ(decoded->lastField, 49);
-  EXPECT_EQ(decoded->endOffset + 1, screens.size());  // the '~' closes the file
+  EXPECT_EQ(end + 1, screens.size());  // the '~' closes the file
 
   const std::string& header = out->headers.at("w2_fields.h");
   EXPECT_NE(header.find("inline constexpr std::uint8_t kFormType = 43;"), std::string::npos);
@@ -172,8 +178,16 @@ TEST_F(FormcCommand, ScreendumpReadsTheFilesItWrote) {
   const std::string screens = (dir_ / "data" / "FI93.S93").string();
   EXPECT_EQ(RunScreenDump({screens, "43"}, out, err), 0) << err.str();
   EXPECT_EQ(out.str().rfind("form 43\ncatalogue W2,W-2,N,25,Wage and Tax Statement,\n", 0), 0u);
-  EXPECT_EQ(RunScreenDump({screens, "1"}, out, err), 1);
-  EXPECT_NE(err.str().find("form 1 has no screen"), std::string::npos);
+  // A FormType whose source draws no screen yet.
+  const std::string bytes = ReadAll(screens);
+  int without = 0;
+  for (int t = 1; t <= 76 && without == 0; ++t) {
+    if (ScreenOffsetOf(bytes, t) == 0) without = t;
+  }
+  ASSERT_NE(without, 0);
+  EXPECT_EQ(RunScreenDump({screens, std::to_string(without)}, out, err), 1);
+  EXPECT_NE(err.str().find("form " + std::to_string(without) + " has no screen"),
+            std::string::npos);
   std::ostringstream menu;
   EXPECT_EQ(RunScreenDump({(dir_ / "data" / "FISCRN3.S93").string()}, menu, err), 0);
   EXPECT_EQ(menu.str().rfind("menu FISCRN3.S93\n# last page ", 0), 0u);

@@ -1,5 +1,5 @@
 // The headers generated from data/ compile in the program's warning set and name the W-2's
-// fields and places.
+// and the main forms' fields and places.
 #include <gtest/gtest.h>
 
 #include "core/form_tables.h"
@@ -22,8 +22,24 @@ TEST(GeneratedHeaders, NameTheW2FieldsAndTheirPlaces) {
   EXPECT_EQ(w2::kPlaces[w2::STATE_TAX_4].offset + w2::kPlaces[w2::STATE_TAX_4].width, 414);
   EXPECT_EQ(kFieldCountByType[43], w2::kFieldCount);
   EXPECT_TRUE(kHasScreen[43]);
-  EXPECT_FALSE(kHasScreen[1]);
-  EXPECT_EQ(f1040::kFieldCount, 0);
+  EXPECT_FALSE(kHasScreen[44]);
+}
+
+// The main forms share one record: their lines fit it, and a line of Form 1040A or 1040EZ is
+// stored where Form 1040 keeps the same line.
+static_assert(f1040::kLineDataEnd <= f1040::kDataSize);
+
+TEST(GeneratedHeaders, MainFormLinesSitWhereTheAttachmentsExpectThem) {
+  EXPECT_TRUE(kHasScreen[1]);
+  struct Fixed { int field; int number; };
+  for (const Fixed& f : {Fixed{f1040::DEPENDENTS, 30}, Fixed{f1040::DEP_NAME_1, 32},
+                         Fixed{f1040::CLIENT_INFO, 84}, Fixed{f1040::COMPARISON, 94},
+                         Fixed{f1040::L7_WAGES, 95}, Fixed{f1040::L8A, 104}, Fixed{f1040::L9, 108},
+                         Fixed{f1040::L16B, 116}, Fixed{f1040::L17B, 120},
+                         Fixed{f1040::L22_DESC, 130}, Fixed{f1040::L34, 159},
+                         Fixed{f1040::L47, 193}, Fixed{f1040::L65, 233}}) {
+    EXPECT_EQ(f.field, f.number);
+  }
 }
 
 }  // namespace
