@@ -33,6 +33,7 @@ int AddCopy(System& sys, std::uint8_t t, int parentIndex, std::uint8_t field, st
     return kCopyRefused;
   }
   const FormCopy& parent = store.copies[static_cast<std::size_t>(parentIndex)];
+  if (!parent.InUse()) return kCopyRefused;
   const bool full = store.LastCopyIndex >= kLastCopySlot;
   const bool deep = parent.Level >= kDeepestParentLevel;
   if (full || deep) {
