@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "forms/f1040_fields.h"
 #include "forms/schdlt_fields.h"
 #include "forms/w2_fields.h"
 #include "tests/core/form_store_fixture.h"
@@ -88,18 +89,31 @@ class ProgramDiskBinding : public FormStoreTest {
       bytes << in.rdbuf();
       Put('C', name, bytes.str());
     }
-    EXPECT_EQ(LoadCatalogue(files, sys.forms), 1);
+    EXPECT_EQ(LoadCatalogue(files, sys.forms), 1);  // which forgets the cached screens too
+    sys.screens.CurrentScreenType = 0;
     sys.store.places = GeneratedPlaces();
   }
 };
 
-TEST_F(ProgramDiskBinding, TheW2ScreenGetsTheGeneratedPlaces) {
-  ASSERT_EQ(sys.screens.MakeScreenCurrent(forms::w2::kFormType), 1);
-  const auto& fields = sys.screens.Form().fields.fields;
-  ASSERT_EQ(fields.size(), forms::w2::kPlaces.size());
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    EXPECT_EQ(fields[i].FieldValue.record, kWorkingRecordId) << i;
-    EXPECT_EQ(fields[i].FieldValue.offset, forms::w2::kPlaces[i].offset) << i;
+TEST_F(ProgramDiskBinding, TheCompiledScreensGetTheGeneratedPlaces) {
+  struct Case {
+    std::uint8_t type;
+    std::span<const forms::FieldPlace> places;
+    std::uint8_t record;
+  };
+  for (const Case& c : {Case{forms::w2::kFormType, forms::w2::kPlaces, kWorkingRecordId},
+                        Case{forms::f1040::kFormType, forms::f1040::kPlaces, kMainRecordId}}) {
+    SCOPED_TRACE(int{c.type});
+    ASSERT_EQ(sys.screens.MakeScreenCurrent(c.type), 1);
+    const auto& fields = sys.screens.Form().fields.fields;
+    ASSERT_EQ(fields.size(), c.places.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const bool placed = c.places[i].offset != forms::kNoPlace;
+      EXPECT_EQ(fields[i].FieldValue.record, placed ? c.record : 0) << i;
+      if (placed) {
+        EXPECT_EQ(fields[i].FieldValue.offset, c.places[i].offset) << i;
+      }
+    }
   }
 }
 
