@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/attach_table.h"
 #include "core/form_tables.h"
 #include "tools/formc/data_set.h"
 #include "tools/formc/drivers.h"
@@ -39,6 +40,28 @@ std::vector<SourceFile> Sources() {
   std::vector<SourceFile> sources;
   for (const std::string& p : SourcePaths()) sources.push_back({p, ReadAll(p)});
   return sources;
+}
+
+// Every record of the attachment table that hangs a form on a line of a main form names a
+// field that carries that form as its supporting type: a field moved by one place breaks it.
+TEST(DataSet, MainFormLinesCarryTheFormsTheAttachmentTableHangsOnThem) {
+  Diagnostics diags;
+  const auto out = CompileDataSet(Sources(), diags);
+  ASSERT_TRUE(out) << diags.Text();
+  const std::string& screens = out->dataFiles.at("FI93.S93");
+  for (const core::AttachRecord& r : core::AttachTable) {
+    if (r.child == core::kEndOfAttachTable) break;
+    if (r.parent != 1 && r.parent != 2 && r.parent != 76) continue;
+    const auto offset = ScreenOffsetOf(screens, r.parent);
+    ASSERT_TRUE(offset);
+    if (*offset == 0) continue;  // that main form has no screen yet
+    std::string error;
+    const auto screen = DecodeScreen(screens, static_cast<std::size_t>(*offset), error);
+    ASSERT_TRUE(screen) << error;
+    ASSERT_LT(r.field, screen->fields.size()) << "form " << int{r.parent};
+    EXPECT_EQ(screen->fields[r.field].supportingType, r.child)
+        << "form " << int{r.parent} << " field " << int{r.field};
+  }
 }
 
 TEST(DataSet, TheSourcesCompileIntoTheProgramDisk) {

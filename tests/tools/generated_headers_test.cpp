@@ -40,6 +40,10 @@ TEST(GeneratedHeaders, MainFormLinesSitWhereTheAttachmentsExpectThem) {
                          Fixed{f1040::L47, 193}, Fixed{f1040::L65, 233}}) {
     EXPECT_EQ(f.field, f.number);
   }
+  EXPECT_EQ(f1040a::DEP_NAME_1, 30);
+  EXPECT_EQ(f1040a::kPlaces[f1040a::L7].offset, f1040::kPlaces[f1040::L7].offset);
+  EXPECT_EQ(f1040a::kPlaces[f1040a::L16].offset, f1040::kPlaces[f1040::L31].offset);
+  EXPECT_EQ(f1040a::kPlaces[f1040a::L28C].offset, f1040::kPlaces[f1040::L56].offset);
 }
 
 }  // namespace
