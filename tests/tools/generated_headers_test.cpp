@@ -10,6 +10,7 @@ namespace {
 
 static_assert(w2::kFormType == 43);
 static_assert(w2::kLineDataEnd == core::DataSize[w2::kFormType]);
+static_assert(f1099r::kLineDataEnd == core::DataSize[f1099r::kFormType]);
 
 TEST(GeneratedHeaders, NameTheW2FieldsAndTheirPlaces) {
   EXPECT_EQ(w2::OWNER, 0);
@@ -22,7 +23,7 @@ TEST(GeneratedHeaders, NameTheW2FieldsAndTheirPlaces) {
   EXPECT_EQ(w2::kPlaces[w2::STATE_TAX_4].offset + w2::kPlaces[w2::STATE_TAX_4].width, 414);
   EXPECT_EQ(kFieldCountByType[43], w2::kFieldCount);
   EXPECT_TRUE(kHasScreen[43]);
-  EXPECT_FALSE(kHasScreen[44]);
+  EXPECT_TRUE(kHasScreen[44]);
 }
 
 // The main forms share one record: their lines fit it, and a line of Form 1040A or 1040EZ is
