@@ -61,7 +61,7 @@ TEST(RowTable, Refusals) {
            Case{DetailList(11), "column D is drawn 11 times, but rows=12 says 12"},
            Case{DetailList(12, " at=4"), "a row-table column takes its place from the table"},
            Case{testing::Form("page 1\nfield 3 10 4 A\nfield 4 10 4 A\nfields\nA $ rows=2\n"),
-                "uses the generic layout: remove at=, rows= and layout"},
+                "uses the generic layout: remove at= and rows="},
            Case{"form 42\ncatalogue DEPEND,Dep,Y,1,Test,\npage 1\nscreen 3\n|[N ]\n|[N ]\n"
                 "|[X]\nend\nfields\nN A rows=2\nX $ name=N_2 at=40\n",
                 "field name N_2 is used twice"},
@@ -113,6 +113,26 @@ TEST(SharedPlaces, AtByReferenceAndSharedLayoutTakeTheOtherFormsPlaces) {
   EXPECT_NE(sch1.find("{100, 4, '$'},  // L1"), std::string::npos) << sch1;
   const std::string& ez = out->headers.at("f1040ez_fields.h");
   EXPECT_NE(ez.find("{20, 4, '$'},  // L7"), std::string::npos) << ez;
+}
+
+// Schedule 3 and Schedule R are both laid out by the generic rule; naming the layout makes the
+// compiler confirm that the two land on the same places.
+TEST(SharedPlaces, AGenericFormNamingALayoutMustMatchItsPlaces) {
+  const std::string schR =
+      "form 13\ncatalogue SCHR,Sch R,N,1,R,\npage 1\nscreen 3\n|[NAME      ] [L1     ]\nend\n"
+      "fields\nNAME A\nL1 $\n";
+  auto sch3 = [](const std::string& picture) {
+    return "form 40\ncatalogue SCH3,Sch 3,N,1,3,\nlayout SCHR\npage 1\nscreen 3\n" + picture +
+           "\nend\nfields\nNAME A\nL1 $\n";
+  };
+  std::string errors;
+  EXPECT_TRUE(CompileSet({{"13_schr.form", schR}, {"40_sch3.form", sch3("|[NAME      ] [L1     ]")}},
+                         errors))
+      << errors;
+  CompileSet({{"13_schr.form", schR}, {"40_sch3.form", sch3("|[L1     ] [NAME      ]")}}, errors);
+  EXPECT_NE(errors.find("field L1 is at 0 by the generic rule, but SCHR.L1 is at 12"),
+            std::string::npos)
+      << errors;
 }
 
 TEST(SharedPlaces, Refusals) {

@@ -113,10 +113,11 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
 
   // Layout: menus have no line data; a form either gives every field a place (its own
   // routine binds them) or none (the generic rule).
-  auto hasPlace = [&](const SourceField& f) {
-    return f.offset || f.noPlace || f.placeRef || f.rows || src.layoutRef;
+  auto ownPlace = [](const SourceField& f) {
+    return f.offset || f.noPlace || f.placeRef || f.rows;
   };
-  const bool anyPlace = std::any_of(src.fields.begin(), src.fields.end(), hasPlace);
+  auto hasPlace = [&](const SourceField& f) { return ownPlace(f) || src.layoutRef; };
+  const bool anyOwnPlace = std::any_of(src.fields.begin(), src.fields.end(), ownPlace);
   if (src.UsesOtherForms() && !lookup) {
     error(src.layoutRef ? src.layoutLine : src.headerLine,
           "this form takes places from other forms: compile it with the whole set of sources");
@@ -124,16 +125,17 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
   const int dataSize = src.isMenu ? 0 : core::DataSize[static_cast<std::size_t>(src.formType)];
   if (src.isMenu) {
     for (const SourceField& f : src.fields) {
-      if (f.offset || f.noPlace) error(f.line, "menu fields have no line data: remove at=");
+      if (ownPlace(f)) error(f.line, "menu fields have no line data: remove at= and rows=");
     }
   } else if (!src.fields.empty()) {
     const bool generic = core::GenericLayout[static_cast<std::size_t>(src.formType)];
-    if (generic && anyPlace) {
+    if (generic && anyOwnPlace) {
+      // A generic form may still name a layout: the generic places are then checked
+      // against that form's, field by field.
       for (const SourceField& f : src.fields) {
-        if (hasPlace(f)) {
-          error(src.layoutRef ? src.layoutLine : f.line,
-                "form " + std::to_string(src.formType) +
-                    " uses the generic layout: remove at=, rows= and layout");
+        if (ownPlace(f)) {
+          error(f.line, "form " + std::to_string(src.formType) +
+                            " uses the generic layout: remove at= and rows=");
           break;
         }
       }
@@ -254,7 +256,7 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
       } else if (f.placeRef) {
         const std::size_t dot = f.placeRef->find('.');
         borrow(f.placeRef->substr(0, dot), f.placeRef->substr(dot + 1), "at=" + *f.placeRef);
-      } else if (src.layoutRef && !f.noPlace) {
+      } else if (src.layoutRef && !f.noPlace && !out.genericLayout) {
         borrow(*src.layoutRef, cf.name, "layout " + *src.layoutRef);
       } else if (!f.noPlace && out.genericLayout) {
         if (cf.fieldClass != 'A' && cf.fieldClass != 'B' && cf.fieldClass != 'Y') {
@@ -262,6 +264,16 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
         }
         cf.offset = nextOffset;
         nextOffset += cf.width;
+        if (src.layoutRef) {
+          const int generic = *cf.offset;
+          borrow(*src.layoutRef, cf.name, "layout " + *src.layoutRef);
+          if (cf.offset != generic) {
+            error(f.line, "field " + cf.name + " is at " + std::to_string(generic) +
+                              " by the generic rule, but " + *src.layoutRef + "." + cf.name +
+                              " is at " + std::to_string(*cf.offset));
+            cf.offset = generic;
+          }
+        }
       }
       if (cf.offset) {
         const int end = *cf.offset + cf.width;
