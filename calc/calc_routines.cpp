@@ -1,0 +1,54 @@
+#include "calc/calc_routines.h"
+
+#include "calc/statement_total.h"
+#include "core/form_access.h"
+
+namespace kelvra::calc {
+
+namespace {
+
+// The client information form holds no figures; its routine only makes its data live.
+void CalcClientInformation(core::System& sys, int) { core::SwapInForm(sys, 68); }
+
+// The electronic-filing supporting form holds entered data only.
+void CalcNothing(core::System&, int) {}
+
+void CalcStatement(core::System& sys, int index) { PostStatementTotal(sys, index); }
+
+constexpr CalcTable BuildTable() {
+  CalcTable table{};
+  // The types whose routine works on one copy of several, by its number.
+  for (const int t : {6, 8, 9, 10, 12, 14, 15, 20, 22, 24, 27, 29, 31, 32, 34, 35, 36, 43, 44, 45, 46,
+                      48, 54, 59, 61, 64, 70, 71}) {
+    table[static_cast<std::size_t>(t)].argument = CopyArgument::kCopyNumber;
+  }
+  // A statement posts into whichever line it hangs from, so it needs its own slot.
+  table[41] = {CalcStatement, CopyArgument::kCopyIndex};
+  table[68].routine = CalcClientInformation;
+  table[75].routine = CalcNothing;
+  // The other types' computations are added with their forms; until then their copies keep
+  // the values they have.
+  return table;
+}
+
+constexpr CalcTable kCalcRoutines = BuildTable();
+
+}  // namespace
+
+const CalcTable& CalcRoutines() { return kCalcRoutines; }
+
+void CalcCopy(core::System& sys, int index, const CalcTable& routines) {
+  if (index < 0 || index > sys.store.LastCopyIndex || index > core::kLastCopySlot) return;
+  const core::FormCopy& copy = sys.store.copies[static_cast<std::size_t>(index)];
+  const std::uint8_t t = copy.CopyType;
+  if (t < 1 || t > core::kLastFormType) return;
+  const CalcEntry& entry = routines[t];
+  if (entry.routine == nullptr) return;
+  switch (entry.argument) {
+    case CopyArgument::kNone: entry.routine(sys, 0); return;
+    case CopyArgument::kCopyNumber: entry.routine(sys, copy.Ordinal); return;
+    case CopyArgument::kCopyIndex: entry.routine(sys, index); return;
+  }
+}
+
+}  // namespace kelvra::calc

@@ -1,0 +1,90 @@
+#include "calc/recalc_driver.h"
+
+#include <string_view>
+
+#include "core/copy_selection.h"
+#include "core/form_access.h"
+#include "ui/messages.h"
+#include "ui/video.h"
+
+namespace kelvra::calc {
+
+namespace {
+
+constexpr std::string_view kRecalculatingNotice = "Re-calculating..";
+constexpr int kStatusRow = 24;
+constexpr int kStatusColumn = 3;
+
+bool InUse(const core::System& sys, int index) {
+  return index >= 0 && index <= sys.store.LastCopyIndex && index <= core::kLastCopySlot &&
+         sys.store.copies[static_cast<std::size_t>(index)].InUse();
+}
+
+// The copy's screen current (which also sets the access context and swaps its type in) and
+// the copy live. A failed screen read or selection leaves what is in memory, which the
+// routine then works on: the calculation never stops for a store error.
+void MakeLive(core::System& sys, int index) {
+  const std::uint8_t t = sys.store.copies[static_cast<std::size_t>(index)].CopyType;
+  sys.screens.MakeScreenCurrent(t);
+  core::SelectCopy(sys, t, index);
+}
+
+void ComputeCopy(core::System& sys, int index, const CalcTable& routines) {
+  if (!InUse(sys, index)) return;
+  MakeLive(sys, index);
+  CalcCopy(sys, index, routines);
+}
+
+// The index of the copy that `index` hangs from; -1 when the chain is broken there.
+int ParentIndex(const core::System& sys, int index) {
+  const core::FormCopy& copy = sys.store.copies[static_cast<std::size_t>(index)];
+  if (core::IsMainFormType(copy.ParentType)) return 0;
+  const int parent = core::FindCopy(sys, copy.ParentType, copy.ParentOrdinal);
+  return parent > 0 ? parent : -1;
+}
+
+// Reading a screen shows and clears a notice of its own, so the notice is put back once each
+// copy is live. A numbered message stays readable: the notice goes only on a free status
+// line.
+void ShowRecalculating(ui::Toolkit& tk) {
+  if (tk.MessageShown != 0) return;
+  tk.CurrentAttr = tk.roles.AttrStatus;
+  ui::PutString(tk, kStatusRow, kStatusColumn, kRecalculatingNotice);
+  tk.console.Present(tk.Screen());
+}
+
+}  // namespace
+
+void RecalcChain(core::System& sys, int index, const CalcTable& routines) {
+  if (!InUse(sys, index)) return;
+  int c = index;
+  // A chain is at most ten levels deep; the bound only guards against a damaged table.
+  for (int step = 0; step <= core::kLastCopySlot && InUse(sys, c); ++step) {
+    ComputeCopy(sys, c, routines);
+    if (core::IsMainFormType(sys.store.copies[static_cast<std::size_t>(c)].CopyType)) break;
+    c = ParentIndex(sys, c);
+  }
+  // A routine may have added copies, but never moves the existing ones: the starting copy
+  // is still at its index.
+  MakeLive(sys, index);
+}
+
+void RecalcReturn(core::System& sys, const CalcTable& routines) {
+  ui::Toolkit& tk = sys.tk;
+  const std::uint8_t savedAttr = tk.CurrentAttr;
+  // Down to the main form, which then sums supporting figures that are all fresh; up again,
+  // so that the supporting forms see the main form's final figures. Copies the routines add
+  // on the way are computed on the way up.
+  const auto step = [&](int n) {
+    if (!InUse(sys, n)) return;
+    MakeLive(sys, n);
+    ShowRecalculating(tk);
+    CalcCopy(sys, n, routines);
+  };
+  for (int n = sys.store.LastCopyIndex; n >= 0; --n) step(n);
+  for (int n = 1; n <= sys.store.LastCopyIndex; ++n) step(n);
+  ui::ClearNotice(tk);
+  tk.CurrentAttr = savedAttr;
+}
+
+}  // namespace kelvra::calc

@@ -1,0 +1,64 @@
+#include "calc/statement_total.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "calc/form_lines.h"
+#include "calc/rounding.h"
+#include "core/copy_selection.h"
+#include "core/form_access.h"
+#include "forms/stmt_fields.h"
+
+namespace kelvra::calc {
+
+namespace {
+
+namespace stmt = forms::stmt;
+
+constexpr int kStatementRows = 45;
+
+// A description counts as empty when it holds nothing but blanks.
+bool IsBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+void MakeLive(core::System& sys, std::uint8_t t, int index) {
+  sys.screens.MakeScreenCurrent(t);
+  core::SelectCopy(sys, t, index);
+}
+
+}  // namespace
+
+void PostStatementTotal(core::System& sys, int index) {
+  if (index < 1 || index > sys.store.LastCopyIndex || index > core::kLastCopySlot) return;
+  const core::FormCopy statement = sys.store.copies[static_cast<std::size_t>(index)];
+  if (statement.CopyType != stmt::kFormType) return;
+
+  FormLines lines(sys, stmt::kFormType);
+  std::int64_t sum = 0;
+  bool blank = true;
+  for (int row = 0; row < kStatementRows; ++row) {
+    const Amount amount = lines.RowValue(stmt::AMOUNT_1, row);
+    if (amount != 0 || !IsBlank(lines.RowText(stmt::DESCRIPTION_1, row))) blank = false;
+    sum += amount;
+  }
+  const auto total = static_cast<Amount>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<Amount>::min(), std::numeric_limits<Amount>::max()));
+  Amount value = lines.Put(stmt::TOTAL, total);
+  // Nothing entered: the line it hangs from keeps what it holds.
+  if (blank) return;
+  // A statement inside a statement posts the exact cents; the outer one rounds.
+  if (statement.ParentType != stmt::kFormType) value = RoundAmount(value, sys.options.RoundToDollars);
+
+  const int parent = core::IsMainFormType(statement.ParentType)
+                         ? 0
+                         : core::FindCopy(sys, statement.ParentType, statement.ParentOrdinal);
+  if (parent == 0 && !core::IsMainFormType(statement.ParentType)) return;
+  MakeLive(sys, statement.ParentType, parent);
+  FormLines(sys, statement.ParentType).Supply(statement.ParentField, value);
+  MakeLive(sys, stmt::kFormType, index);
+}
+
+}  // namespace kelvra::calc
