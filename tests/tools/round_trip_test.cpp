@@ -1,11 +1,13 @@
-// Source -> screen file -> dump -> screen file gives the same bytes, for the W-2 form and for
-// a menu fixture whose dump is also compared with the expected text.
+// Source -> screen file -> dump -> screen file gives the same bytes, for the W-2 form, for
+// every screen of the data set, and for a menu fixture whose dump is also compared with the
+// expected text.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "tests/tools/compile_helpers.h"
+#include "tools/formc/data_set.h"
 #include "tools/formc/screen_dump.h"
 
 namespace kelvra::formc {
@@ -19,6 +21,36 @@ std::string ReadAll(const std::string& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// Forms with a layout of their own (the main forms, the row tables) dump without places and
+// still compile back to the same bytes.
+TEST(RoundTrip, EveryFormScreenOfTheDataSet) {
+  std::vector<SourceFile> sources;
+  for (const char* stem : {"01_f1040", "02_f1040a", "41_stmt", "42_depend", "44_f1099r",
+                           "76_f1040ez"}) {
+    const std::string path = std::string(KELVRA_DATA_SOURCES) + "/forms/" + stem + ".form";
+    sources.push_back({path, ReadAll(path)});
+  }
+  Diagnostics diags;
+  const auto out = CompileDataSet(sources, diags);
+  ASSERT_TRUE(out) << diags.Text();
+  const std::string& file = out->dataFiles.at("FI93.S93");
+  for (int type = 1; type <= 76; ++type) {
+    const auto offset = ScreenOffsetOf(file, type);
+    if (!offset || *offset == 0) continue;
+    std::string error;
+    const auto decoded = DecodeScreen(file, static_cast<std::size_t>(*offset), error);
+    ASSERT_TRUE(decoded) << error;
+    DumpHeader header;
+    header.formType = type;
+    header.catalogue = "X,X,N,1,X,";
+    const std::string dump = DumpScreen(*decoded, header);
+    const auto again = Compile(dump, "again.dump");
+    ASSERT_EQ(again.errors, "") << "form " << type;
+    EXPECT_EQ(again.bytes, file.substr(static_cast<std::size_t>(*offset), again.bytes.size()))
+        << "form " << type;
+  }
 }
 
 TEST(RoundTrip, FormW2) {
