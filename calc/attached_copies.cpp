@@ -21,8 +21,8 @@ Amount SumAttachedCopies(core::System& sys, std::uint8_t t, std::uint8_t parentT
     index = copy.NextCopy;
   }
   // Held at the ends of the Amount range rather than wrapped.
-  return static_cast<Amount>(std::clamp<std::int64_t>(sum, std::numeric_limits<Amount>::min(),
-                                                       std::numeric_limits<Amount>::max()));
+  return static_cast<Amount>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<Amount>::min(), std::numeric_limits<Amount>::max()));
 }
 
 int AddFormCopy(core::System& sys, std::uint8_t t) { return core::AddEngineCopy(sys, t); }

@@ -18,8 +18,8 @@ void CalcStatement(core::System& sys, int index) { PostStatementTotal(sys, index
 constexpr CalcTable BuildTable() {
   CalcTable table{};
   // The types whose routine works on one copy of several, by its number.
-  for (const int t : {6, 8, 9, 10, 12, 14, 15, 20, 22, 24, 27, 29, 31, 32, 34, 35, 36, 43, 44, 45, 46,
-                      48, 54, 59, 61, 64, 70, 71}) {
+  for (const int t : {6,  8,  9,  10, 12, 14, 15, 20, 22, 24, 27, 29, 31, 32,
+                      34, 35, 36, 43, 44, 45, 46, 48, 54, 59, 61, 64, 70, 71}) {
     table[static_cast<std::size_t>(t)].argument = CopyArgument::kCopyNumber;
   }
   // A statement posts into whichever line it hangs from, so it needs its own slot.
@@ -45,9 +45,15 @@ void CalcCopy(core::System& sys, int index, const CalcTable& routines) {
   const CalcEntry& entry = routines[t];
   if (entry.routine == nullptr) return;
   switch (entry.argument) {
-    case CopyArgument::kNone: entry.routine(sys, 0); return;
-    case CopyArgument::kCopyNumber: entry.routine(sys, copy.Ordinal); return;
-    case CopyArgument::kCopyIndex: entry.routine(sys, index); return;
+    case CopyArgument::kNone:
+      entry.routine(sys, 0);
+      return;
+    case CopyArgument::kCopyNumber:
+      entry.routine(sys, copy.Ordinal);
+      return;
+    case CopyArgument::kCopyIndex:
+      entry.routine(sys, index);
+      return;
   }
 }
 

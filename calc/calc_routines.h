@@ -15,9 +15,9 @@ using CalcRoutine = void (*)(core::System& sys, int copy);
 
 // What a type's routine is given.
 enum class CopyArgument : std::uint8_t {
-  kNone,         // the type has one copy, or its routine sums all of them
-  kCopyNumber,   // the copy's Ordinal, 1-based
-  kCopyIndex,    // the copy's slot in the copy table
+  kNone,        // the type has one copy, or its routine sums all of them
+  kCopyNumber,  // the copy's Ordinal, 1-based
+  kCopyIndex,   // the copy's slot in the copy table
 };
 
 struct CalcEntry {

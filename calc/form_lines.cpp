@@ -34,9 +34,12 @@ Amount FormLines::Load(const forms::FieldPlace& place, std::size_t shift) {
   std::uint32_t raw = 0;
   for (std::size_t i = bytes.size(); i-- > 0;) raw = (raw << 8) | bytes[i];
   switch (bytes.size()) {
-    case 1: return static_cast<Amount>(raw);  // a character code
-    case 2: return static_cast<std::int16_t>(raw);
-    default: return static_cast<Amount>(raw);
+    case 1:
+      return static_cast<Amount>(raw);  // a character code
+    case 2:
+      return static_cast<std::int16_t>(raw);
+    default:
+      return static_cast<Amount>(raw);
   }
 }
 

@@ -47,7 +47,7 @@ TEST_F(FormLinesTest, ValuesFollowTheirClassAndWidth) {
   lines.Put(w2::OWNER, '2');
   lines.Put(w2::BOX2, -123456);
   lines.PutText(w2::EMPLOYER_EIN, "12-34567890123");  // cut to its 10 characters
-  lines.PutText(w2::CONTROL_NUMBER, "A1");              // blank-filled to 12
+  lines.PutText(w2::CONTROL_NUMBER, "A1");            // blank-filled to 12
 
   EXPECT_EQ(lines.Value(w2::OWNER), '2');
   EXPECT_EQ(lines.Value(w2::BOX2), -123456);

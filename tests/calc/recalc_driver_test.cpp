@@ -78,7 +78,8 @@ TEST_F(RecalcDriverTest, ChainOfAStatementGivesItsIndexAndStopsAtTheMainForm) {
 
   RecalcChain(sys, statement, kRecording);
 
-  EXPECT_EQ(runs, (std::vector<RoutineRun>{{kStatement, statement, statement}, {kW2, 2, other}, {kF1040, 0, 0}}));
+  EXPECT_EQ(runs,
+            (std::vector<RoutineRun>{{kStatement, statement, statement}, {kW2, 2, other}, {kF1040, 0, 0}}));
   EXPECT_NE(w2, other);
   EXPECT_EQ(sys.screens.CurrentScreenType, kStatement);
   EXPECT_EQ(sys.forms[kStatement].CurrentCopy, statement);
@@ -93,12 +94,12 @@ TEST_F(RecalcDriverTest, ReturnComputesDownToTheMainFormThenUpAgain) {
   RecalcReturn(sys, kRecording);
 
   EXPECT_EQ(runs, (std::vector<RoutineRun>{{kShortTerm, 1, list},
-                                    {kSchD, 0, schD},
-                                    {kW2, 1, w2},
-                                    {kF1040, 0, 0},
-                                    {kW2, 1, w2},
-                                    {kSchD, 0, schD},
-                                    {kShortTerm, 1, list}}));
+                                           {kSchD, 0, schD},
+                                           {kW2, 1, w2},
+                                           {kF1040, 0, 0},
+                                           {kW2, 1, w2},
+                                           {kSchD, 0, schD},
+                                           {kShortTerm, 1, list}}));
   EXPECT_EQ(statusDuringRun.substr(0, 18), "  Re-calculating..");
   EXPECT_EQ(tk.Screen().RowText(24), std::string(80, ' '));
   EXPECT_EQ(tk.CurrentAttr, 0x42);

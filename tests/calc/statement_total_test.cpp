@@ -41,7 +41,7 @@ TEST_F(StatementTotalTest, TheTotalIsPostedToTheLineItHangsFrom) {
       {'Y', {100000, 23456}, "", 123456, 123500},
       {'N', {100000, 23456}, "", 123456, 123456},
       {'Y', {-5050}, "", -5050, -5100},
-      {'Y', {300, -300}, "", 0, 0},        // amounts that cancel still post their 0
+      {'Y', {300, -300}, "", 0, 0},       // amounts that cancel still post their 0
       {'N', {}, "Refund of fees", 0, 0},  // so does a row with text only
       {'N', {}, "", 0, 9999},             // an empty statement posts nothing
   };
