@@ -58,7 +58,7 @@ bool ParseClock(const std::string& text, platform::LocalTime& time) {
   return true;
 }
 
-int RunKeysFile(const std::string& file, const std::vector<std::string>& args) {
+int RunKeysFile(const std::string& file, const std::vector<std::string>& args, const UpperLayers& upper) {
   std::string text;
   if (!ReadAll(file, text)) {
     std::fprintf(stderr, "kelvra: cannot read key script %s\n", file.c_str());
@@ -84,14 +84,14 @@ int RunKeysFile(const std::string& file, const std::vector<std::string>& args) {
     fixedClock.Set(time);
     clock = &fixedClock;
   }
-  const HeadlessResult result = RunHeadless(script.keys, args, environment, *clock);
+  const HeadlessResult result = RunHeadless(script.keys, args, environment, *clock, upper);
   std::fputs(ScreenAsText(result.screen).c_str(), stdout);
   return result.exitCode;
 }
 
 }  // namespace
 
-int RunCommandLine(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv, const UpperLayers& upper) {
   std::vector<std::string> args;
   std::string keysFile;
   bool keys = false;
@@ -126,8 +126,8 @@ int RunCommandLine(int argc, char** argv) {
     std::fputs("kelvra: --keys and --keytest cannot be combined\n", stderr);
     return 2;
   }
-  if (keys) return RunKeysFile(keysFile, args);
-  return RunOnTerminal(keyTest ? TerminalScreen::kKeyTest : TerminalScreen::kProgram, args);
+  if (keys) return RunKeysFile(keysFile, args, upper);
+  return RunOnTerminal(keyTest ? TerminalScreen::kKeyTest : TerminalScreen::kProgram, args, upper);
 }
 
 }  // namespace kelvra::core

@@ -2,8 +2,11 @@
 // key test) and the arguments the program proper receives.
 #pragma once
 
+#include "core/upper_layers.h"
+
 namespace kelvra::core {
 
-int RunCommandLine(int argc, char** argv);
+// The program runs with the work of the layers above the core that the executable links.
+int RunCommandLine(int argc, char** argv, const UpperLayers& upper = {});
 
 }  // namespace kelvra::core

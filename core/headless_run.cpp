@@ -10,7 +10,8 @@
 namespace kelvra::core {
 
 HeadlessResult RunHeadless(const std::vector<platform::KeyPress>& keys, const std::vector<std::string>& args,
-                           const platform::EnvironmentLookup& environment, platform::Clock& clock) {
+                           const platform::EnvironmentLookup& environment, platform::Clock& clock,
+                           const UpperLayers& upper) {
   platform::VirtualAdapter video;
   platform::ScriptKeyboard keyboard;
   for (const auto& key : keys) keyboard.Push(key);
@@ -22,7 +23,7 @@ HeadlessResult RunHeadless(const std::vector<platform::KeyPress>& keys, const st
 
   HeadlessResult result;
   try {
-    result.exitCode = RunProgram(host, tk, args).exitCode;
+    result.exitCode = RunProgram(host, tk, args, upper).exitCode;
   } catch (const platform::InputExhausted&) {
     result.keysRanOut = true;
   }

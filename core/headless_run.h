@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/upper_layers.h"
 #include "platform/clock.h"
 #include "platform/environment.h"
 #include "platform/keyboard.h"
@@ -20,7 +21,8 @@ struct HeadlessResult {
 };
 
 HeadlessResult RunHeadless(const std::vector<platform::KeyPress>& keys, const std::vector<std::string>& args,
-                           const platform::EnvironmentLookup& environment, platform::Clock& clock);
+                           const platform::EnvironmentLookup& environment, platform::Clock& clock,
+                           const UpperLayers& upper = {});
 
 // The screen as 25 lines of UTF-8 text, each ended by a line feed, trailing blanks cut.
 std::string ScreenAsText(const platform::ScreenMemory& screen);

@@ -1,6 +1,7 @@
 #include "core/main_menu.h"
 
 #include "core/menu_screen.h"
+#include "core/new_return.h"
 #include "core/setup_menu.h"
 #include "core/temp_space.h"
 #include "platform/dos_files.h"
@@ -17,6 +18,13 @@ bool IsLeaveKey(ui::KeyCode key) {
 }
 
 bool IsMainForm(std::uint8_t type) { return type == 1 || type == 2 || type == 76; }
+
+// The main form a new-return key of the return menu starts: 1 Form 1040, A 1040A, Z 1040EZ.
+std::uint8_t NewReturnType(ui::KeyCode key) {
+  if (key == 'A' || key == 'a') return 2;
+  if (key == 'Z' || key == 'z') return kLastFormType;
+  return 1;
+}
 
 // The temporary work file open for update again, made anew when it is not there.
 int OpenTempWorkFileForUpdate(System& sys) {
@@ -50,15 +58,18 @@ void ReturnMenu(System& sys) {
     draw = false;
     const ui::KeyCode key = RunMenuFrom(sys, kReturnMenuPage, position);
     if (IsLeaveKey(key)) break;
+    bool leave = false;
     switch (key) {
       case '1':
       case 'A':
       case 'a':
       case 'Z':
       case 'z':
-        // Starting a return opens the form editor, which is not part of this program yet;
-        // the temporary work space is checked and prepared all the same.
-        CheckTempSpace(sys, '1');
+        if (CheckTempSpace(sys, '1') == 1) {
+          ClearReturnInMemory(sys);
+          StartNewReturn(sys, NewReturnType(key));
+          leave = true;
+        }
         break;
       case '2':
         CheckTempSpace(sys, '2');
@@ -68,12 +79,16 @@ void ReturnMenu(System& sys) {
           ui::ShowMessage(sys.tk, ui::msg::kLoadReturnFirst);
         } else if (sys.temp.TempFileMode == kKeepOpen && OpenTempWorkFileForUpdate(sys) == 0) {
           ui::ShowMessage(sys.tk, ui::msg::kLoadReturnFirst);
+        } else {
+          if (sys.upper.EditForm) sys.upper.EditForm(sys, 0);
+          leave = true;
         }
         break;
       default:
         ui::ShowMessage(sys.tk, ui::msg::kInvalidValue);
         break;
     }
+    if (leave) break;
   }
   // Leaving closes every open stream file; the temporary work file is opened again when a
   // return is continued.

@@ -8,8 +8,10 @@
 
 namespace kelvra::core {
 
-ProgramEnd RunProgram(platform::Platform& host, ui::Toolkit& tk, const std::vector<std::string>& args) {
+ProgramEnd RunProgram(platform::Platform& host, ui::Toolkit& tk, const std::vector<std::string>& args,
+                      const UpperLayers& upper) {
   System sys(host, tk);
+  sys.upper = upper;
   if (const std::optional<ui::MessageCode> fatal = StartUp(sys, kProgramPath)) {
     const ui::MessageCode code = *fatal;
     FatalExit(sys, code);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/upper_layers.h"
 #include "platform/platform.h"
 #include "ui/toolkit.h"
 
@@ -19,7 +20,9 @@ struct ProgramEnd {
   bool fatal = false;
 };
 
-// Runs the program with its command-line arguments (the options already taken off).
-ProgramEnd RunProgram(platform::Platform& host, ui::Toolkit& tk, const std::vector<std::string>& args);
+// Runs the program with its command-line arguments (the options already taken off) and the
+// work of the layers above the core.
+ProgramEnd RunProgram(platform::Platform& host, ui::Toolkit& tk, const std::vector<std::string>& args,
+                      const UpperLayers& upper = {});
 
 }  // namespace kelvra::core

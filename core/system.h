@@ -10,6 +10,7 @@
 #include "core/options.h"
 #include "core/screen_store.h"
 #include "core/temp_work_file.h"
+#include "core/upper_layers.h"
 #include "platform/platform.h"
 #include "ui/toolkit.h"
 
@@ -38,6 +39,9 @@ struct System {
   int CriticalErrorCode = kNoCriticalError;
   std::string CurrentReturnName = std::string(kReturnNameLength, ' ');
   std::string ReturnDescription = std::string(kReturnDescriptionLength, ' ');
+  // 1 while the return in memory has nothing that a save would keep: it was just started,
+  // loaded or saved, and no field has been edited since.
+  std::uint8_t ReturnUnchanged = 1;
 
   FormTable forms{};
   ScreenStore screens;
@@ -45,6 +49,7 @@ struct System {
   FormStore store;
   Options options;
   TempWorkFile temp;
+  UpperLayers upper;
 };
 
 }  // namespace kelvra::core

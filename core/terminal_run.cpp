@@ -31,7 +31,7 @@ bool Monochrome(const platform::EnvironmentLookup& environment, const char* term
 
 }  // namespace
 
-int RunOnTerminal(TerminalScreen screen, const std::vector<std::string>& args) {
+int RunOnTerminal(TerminalScreen screen, const std::vector<std::string>& args, const UpperLayers& upper) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr,
                  "kelvra: standard input and output must be a terminal; "
@@ -65,7 +65,7 @@ int RunOnTerminal(TerminalScreen screen, const std::vector<std::string>& args) {
       if (screen == TerminalScreen::kKeyTest) {
         ui::RunKeyTest(tk, [&keyboard] { return keyboard.LastBytes(); });
       } else {
-        end = RunProgram(host, tk, args);
+        end = RunProgram(host, tk, args, upper);
       }
     } catch (const platform::InputExhausted&) {
       // The terminal went away (hang-up): nothing more can be asked of the user.

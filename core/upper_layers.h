@@ -1,0 +1,18 @@
+// The work of the layers above the core that the core's menus start. The core knows it only
+// as operations that the program's assembly hands to the System at start; an operation left
+// unset does nothing, so the core runs (and is tested) on its own.
+#pragma once
+
+#include <functional>
+
+namespace kelvra::core {
+
+struct System;
+
+struct UpperLayers {
+  // Edits a copy of the return in memory (0: the main form) in the form editor, until the
+  // preparer leaves it.
+  std::function<void(System& sys, int copyIndex)> EditForm;
+};
+
+}  // namespace kelvra::core

@@ -1,0 +1,29 @@
+#include "entry/program_commands.h"
+
+#include "core/setup_menu.h"
+#include "entry/form_editor.h"
+#include "platform/dos_files.h"
+
+namespace kelvra::entry {
+
+namespace {
+
+void RunSetUp(core::System& sys) {
+  core::SetUpMenuContext context{
+      sys.tk,   sys.host.files, sys.options,
+      sys.temp, sys.screens,    [&sys](std::string_view file) { sys.screens.UseMenuScreenFile(file); },
+      {}};
+  core::SetUpMenu(context);
+}
+
+}  // namespace
+
+EditorCommands ProgramEditorCommands() {
+  EditorCommands commands;
+  commands.SetUp = RunSetUp;
+  return commands;
+}
+
+core::UpperLayers ProgramUpperLayers() { return FormEditorLayers(ProgramEditorCommands()); }
+
+}  // namespace kelvra::entry
