@@ -1,5 +1,6 @@
 #include "entry/program_commands.h"
 
+#include "calc/recalc_driver.h"
 #include "core/setup_menu.h"
 #include "entry/form_editor.h"
 #include "platform/dos_files.h"
@@ -20,6 +21,7 @@ void RunSetUp(core::System& sys) {
 
 EditorCommands ProgramEditorCommands() {
   EditorCommands commands;
+  commands.RecalcChain = [](core::System& sys, int copyIndex) { calc::RecalcChain(sys, copyIndex); };
   commands.SetUp = RunSetUp;
   return commands;
 }
