@@ -36,6 +36,8 @@ void PostStatementTotal(core::System& sys, int index) {
   const core::FormCopy statement = sys.store.copies[static_cast<std::size_t>(index)];
   if (statement.CopyType != stmt::kFormType) return;
 
+  // The driver has made it live already; a caller outside a recalculation may not have.
+  MakeLive(sys, stmt::kFormType, index);
   FormLines lines(sys, stmt::kFormType);
   std::int64_t sum = 0;
   bool blank = true;

@@ -71,6 +71,7 @@ TEST_F(StatementTotalTest, AStatementInAStatementPostsExactCentsIntoItsCopy) {
   Live(inner);
   Fill({123456});
 
+  Live(outer);  // the statement to post need not be the live one
   PostStatementTotal(sys, inner);
   EXPECT_EQ(sys.forms[kStatement].CurrentCopy, inner);
   EXPECT_EQ(FormLines(sys, kStatement).Value(stmt::TOTAL), 123456);
