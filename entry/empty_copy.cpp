@@ -1,13 +1,20 @@
 #include "entry/empty_copy.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
+#include "calc/form_lines.h"
+#include "forms/stmt_fields.h"
 #include "ui/field_value.h"
 
 namespace kelvra::entry {
 
 namespace {
+
+namespace stmt = forms::stmt;
+
+constexpr int kStatementRows = 45;
 
 bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
@@ -21,24 +28,31 @@ bool HoldsNothing(ui::ValueRecords& records, const ui::FieldDef& field) {
   return value == 0;
 }
 
-bool IsStatementLine(const ui::FieldDef& field) {
-  const char type = ui::FieldTypeOf(field);
-  return (type == 'A' && field.FieldLength == kStatementDescriptionWidth) || type == '$';
-}
-
 }  // namespace
 
-bool IsEmptyStatement(std::uint8_t formType, const ui::ScreenFields& screen, ui::ValueRecords& records) {
-  const auto& fields = screen.fields;
+bool IsEmptyStatement(core::System& sys, std::uint8_t formType, const ui::ScreenFields& screen) {
   if (formType == kLineDetailStatement) {
-    return std::all_of(fields.begin(), fields.end(), [&](const ui::FieldDef& f) {
-      return !IsStatementLine(f) || HoldsNothing(records, f);
-    });
+    calc::FormLines lines(sys, kLineDetailStatement);
+    for (int row = 0; row < kStatementRows; ++row) {
+      if (lines.RowValue(stmt::AMOUNT_1, row) != 0 || !IsBlank(lines.RowText(stmt::DESCRIPTION_1, row))) {
+        return false;
+      }
+    }
+    return true;
   }
   if (formType == kDependentsStatement) {
-    return std::all_of(fields.begin(), fields.end(), [&](const ui::FieldDef& f) { return HoldsNothing(records, f); });
+    return std::all_of(screen.fields.begin(), screen.fields.end(),
+                       [&](const ui::FieldDef& f) { return HoldsNothing(sys.store, f); });
   }
   return false;
+}
+
+calc::Amount StatementRowsTotal(core::System& sys) {
+  calc::FormLines lines(sys, kLineDetailStatement);
+  std::int64_t sum = 0;
+  for (int row = 0; row < kStatementRows; ++row) sum += lines.RowValue(stmt::AMOUNT_1, row);
+  return static_cast<calc::Amount>(std::clamp<std::int64_t>(sum, std::numeric_limits<calc::Amount>::min(),
+                                                            std::numeric_limits<calc::Amount>::max()));
 }
 
 }  // namespace kelvra::entry

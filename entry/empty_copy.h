@@ -1,21 +1,25 @@
-// Which copies are dropped as they are left because nothing was entered on them: a line
-// detail statement whose descriptions are all blank and whose amounts are all 0, and a
-// dependents statement with nothing on it.
+// The two statements the editor looks after as they are used: a line detail statement is
+// dropped when it is left with nothing entered, and shows the total of its rows as they are
+// typed; a dependents statement is dropped when it is left empty.
 #pragma once
 
 #include <cstdint>
 
+#include "calc/amount.h"
+#include "core/system.h"
 #include "ui/screen_fields.h"
 
 namespace kelvra::entry {
 
 inline constexpr std::uint8_t kLineDetailStatement = 41;
 inline constexpr std::uint8_t kDependentsStatement = 42;
-// The width of a statement's description lines.
-inline constexpr int kStatementDescriptionWidth = 30;
 
-// True when the live copy of the form type, whose screen's fields are given, is one of those
-// statements and empty.
-bool IsEmptyStatement(std::uint8_t formType, const ui::ScreenFields& screen, ui::ValueRecords& records);
+// True when the live copy of the form type is one of those statements and empty: a line
+// detail statement whose rows all have a blank description and a zero amount, a dependents
+// statement whose fields (given by its screen) all hold nothing.
+bool IsEmptyStatement(core::System& sys, std::uint8_t formType, const ui::ScreenFields& screen);
+
+// The sum of the amounts of the live line detail statement's rows.
+calc::Amount StatementRowsTotal(core::System& sys);
 
 }  // namespace kelvra::entry

@@ -12,7 +12,9 @@
 #include "entry/editor_navigation.h"
 #include "entry/editor_screen.h"
 #include "entry/empty_copy.h"
+#include "forms/stmt_fields.h"
 #include "forms/w2_fields.h"
+#include "ui/amount_text.h"
 #include "ui/field_editor.h"
 #include "ui/field_value.h"
 #include "ui/furniture.h"
@@ -100,6 +102,7 @@ class EditorLevel {
           !ed_.commands.CheckField(sys_, type_, at_.field)) {
         continue;
       }
+      if (type_ == kLineDetailStatement) ShowStatementTotal();
       if (Act(key)) return;
     }
   }
@@ -158,6 +161,13 @@ class EditorLevel {
     return value == 0 || value == ' ';
   }
 
+  // The form's name; a line detail statement names the line it details instead.
+  std::string Title() const {
+    if (type_ != kLineDetailStatement) return sys_.forms[type_].DisplayName;
+    const core::FormCopy& copy = sys_.store.copies[static_cast<std::size_t>(index_)];
+    return sys_.forms[copy.ParentType].DisplayName + " Line " + std::string(copy.ParentLineText());
+  }
+
   // After forms were deleted this level's slot may hold another copy: the copy is found again
   // by its type and number.
   void FindCopyAgain() {
@@ -195,7 +205,7 @@ class EditorLevel {
     }
     ui::EntryContext ctx = ed_.EntryContextFor(type_);
     ui::ShowPageFields(tk_, ctx, type_, at_.page, full_);
-    ShowEditorHeading(tk_, sys_.forms[type_].DisplayName, sys_.CurrentReturnName);
+    ShowEditorHeading(tk_, Title(), sys_.CurrentReturnName);
     const ui::ScreenFields* screen = Screen();
     ShowPageLine(tk_, at_.page, screen != nullptr ? PageCount(*screen) : 1);
     if (tk_.MessageShown == 0 && ed_.commands.ShowRunningTax) ed_.commands.ShowRunningTax(sys_);
@@ -211,6 +221,18 @@ class EditorLevel {
     if (ed_.MainFormSwitch == kSwitchTo1040) ed_.MainFormSwitch = kNoSwitch;
     MakeLive();
     if (ui::ScreenFields* screen = Screen()) at_ = FirstFieldOf(*screen, 1);
+  }
+
+  // The total of a line detail statement's rows follows every field typed, on the page that
+  // shows the total line.
+  void ShowStatementTotal() {
+    ui::ScreenFields* screen = Screen();
+    if (screen == nullptr || forms::stmt::TOTAL >= screen->fields.size()) return;
+    if (PageOfField(*screen, forms::stmt::TOTAL) != at_.page) return;
+    const ui::FieldDef& total = screen->fields[forms::stmt::TOTAL];
+    tk_.CurrentAttr = tk_.roles.AttrField;
+    ui::PutString(tk_, total.FieldRow, total.FieldCol,
+                  ui::FormatAmount(StatementRowsTotal(sys_), total.FieldLength, 2));
   }
 
   // F9 on a calculated line: the preparer's value stands against the calculation, or gives
@@ -316,9 +338,10 @@ class EditorLevel {
     bool deleted = false;
     if (type_ == kLineDetailStatement || type_ == kDependentsStatement) {
       ui::ScreenFields* screen = Screen();
-      if (screen != nullptr && IsEmptyStatement(type_, *screen, sys_.store)) {
+      if (screen != nullptr && IsEmptyStatement(sys_, type_, *screen)) {
         const core::FormCopy copy = sys_.store.copies[static_cast<std::size_t>(index_)];
-        if (core::DeleteCopy(sys_, index_, true) == 1) {
+        // Nothing was posted from an empty statement, so the line it hung from keeps its value.
+        if (core::DeleteCopy(sys_, index_, false) == 1) {
           core::CompactCopyTable(sys_);
           deleted = true;
           Recalc(core::IsMainFormType(copy.ParentType) ? 0 : core::FindCopy(sys_, copy.ParentType, copy.ParentOrdinal));

@@ -26,7 +26,7 @@ inline constexpr int kSkippedField = 0x80;  // on the length byte
 class EditorTest : public core::testing::FormStoreTest {
  protected:
   // The main form's screen: page 1 a name (f0), a calculated amount with its 'C' marker (f1),
-  // a plain amount (f2) and a skipped one (f3); page 2 two amounts (f4, f5); page 3 one (f6).
+  // a plain amount of line 22 (f2) and a skipped one (f3); page 2 two amounts (f4, f5); page 3 one (f6).
   enum MainField { kName, kCalculated, kPlain, kSkipped, kPage2First, kPage2Second, kPage3 };
   static constexpr std::uint8_t kStatement = 41;
   static constexpr int kMarkerColumn = 17;
@@ -37,7 +37,7 @@ class EditorTest : public core::testing::FormStoreTest {
     const std::string mainScreen =
         PageBreak(1) + TextItem(3, 3, kTextLineKind, "Name") + TextItem(5, kMarkerColumn, kTextLineKind, "C") +
         FieldItem(3, 20, core::testing::kTextKind, 10) + FieldItem(5, 20, core::testing::kAmountKind, 10) +
-        FieldItem(6, 20, core::testing::kAmountKind, 10) +
+        FieldItem(6, 20, core::testing::kAmountKind, 10, 0, "22") +
         FieldItem(7, 20, core::testing::kAmountKind, 10 | kSkippedField) + PageBreak(2) +
         FieldItem(4, 20, core::testing::kAmountKind, 10) + FieldItem(6, 20, core::testing::kAmountKind, 10) +
         PageBreak(3) + FieldItem(4, 20, core::testing::kAmountKind, 10) + "~";
@@ -47,12 +47,18 @@ class EditorTest : public core::testing::FormStoreTest {
     std::string w2 = PageBreak(1) + FieldItem(3, 70, 1, 1);
     for (int i = 1; i <= 11; ++i) w2 += FieldItem(3 + i, 20, core::testing::kAmountKind, 10);
     w2 += "~";
-    const std::string statement = PageBreak(1) + FieldItem(3, 4, core::testing::kTextKind, 30) +
-                                  FieldItem(3, 50, core::testing::kAmountKind, 10) + "~";
+    // The line detail statement as it is drawn: 45 rows of a description and an amount, 15 a
+    // page, and the total on the last page.
+    std::string statement;
+    for (int row = 0; row < 45; ++row) {
+      if (row % 15 == 0) statement += PageBreak(1 + row / 15);
+      statement += FieldItem(5 + row % 15, 5, core::testing::kTextKind, 30) +
+                   FieldItem(5 + row % 15, 50, core::testing::kAmountKind, 11);
+    }
+    statement += FieldItem(21, 50, core::testing::kAmountKind, 11) + "~";
     PutForms({{1, mainScreen}, {2, mainScreen}, {76, mainScreen}, {kW2, w2}, {kStatement, statement}});
-    places_[kStatement] = {{0, 31, 'A'}, {32, 4, '$'}};
-    for (const int t : {1, 2, 76}) places_[t] = mainPlaces;
-    for (const int t : {1, 2, 76, static_cast<int>(kStatement)}) {
+    for (const int t : {1, 2, 76}) {
+      places_[t] = mainPlaces;
       sys.store.places[static_cast<std::size_t>(t)] = places_[t];
     }
     sys.forms[kStatement].MaxCopies = 30;

@@ -178,13 +178,24 @@ TEST_F(EditorTest, AnEmptyStatementIsDeletedAsItIsLeft) {
   for (const auto& c : cases) {
     sys.store.ForgetCopies(sys.forms);
     sys.store.copies[0] = core::MainFormCopy(1);
+    ASSERT_EQ(sys.screens.MakeScreenCurrent(1), 1);
+    SetNumber(kPlain, 4200);
     const int statement = core::AddFormCopy(sys, kStatement, 0, kPlain, kPlain);
     ASSERT_EQ(statement, 1);
     EXPECT_TRUE(Edit(statement, c.keys)) << c.keys;
     EXPECT_EQ(sys.store.LastCopyIndex, c.kept ? 1 : 0) << c.keys;
     EXPECT_EQ(sys.forms[kStatement].CopyCount, c.kept ? 1 : 0) << c.keys;
     EXPECT_EQ(sys.store.FieldStateOf(1)[kPlain], c.kept ? 1 : 0) << c.keys;
+    EXPECT_EQ(MainNumber(kPlain), 4200) << c.keys;  // the stand-in calculation posts nothing
   }
+}
+
+TEST_F(EditorTest, AStatementShowsTheTotalOfItsRowsAsTheyAreTyped) {
+  const int statement = core::AddFormCopy(sys, kStatement, 0, kPlain, kPlain);
+  EXPECT_FALSE(Edit(statement, "<Enter>10<Enter><PgDn><PgDn><Enter>5.25<Enter>"));
+  EXPECT_EQ(Chars(21, 50, 11), "      15.25");
+  EXPECT_EQ(Chars(24, 69, 10), "PG  3 of 3");
+  EXPECT_EQ(Chars(1, 34, 12), "1040 Line 22");  // the line it details, from its label
 }
 
 }  // namespace
