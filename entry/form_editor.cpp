@@ -82,7 +82,7 @@ class EditorLevel {
         ed_.EditorExit = kStayInEditor;
         RequestRedraw(true);
       }
-      if (redraw_ && ed_.EditorExit == kStayInEditor && ed_.MainFormSwitch == kNoSwitch) Redraw();
+      if (redraw_ && ed_.EditorExit == kStayInEditor && ed_.MainFormSwitch == kNoSwitch && !Redraw()) return;
 
       ui::KeyCode key = 0;
       if (ed_.EditorExit != kStayInEditor) {
@@ -169,21 +169,24 @@ class EditorLevel {
   }
 
   // After forms were deleted this level's slot may hold another copy: the copy is found again
-  // by its type and number.
-  void FindCopyAgain() {
+  // by its type and number. False when it is not there any more.
+  bool FindCopyAgain() {
     const core::FormCopy& slot = sys_.store.copies[static_cast<std::size_t>(index_)];
-    if (slot.CopyType == type_ && slot.Ordinal == ordinal_) return;
+    if (index_ <= sys_.store.LastCopyIndex && slot.CopyType == type_ && slot.Ordinal == ordinal_) return true;
     if (core::IsMainFormType(type_)) {
       index_ = 0;
-    } else {
-      const int found = core::FindCopy(sys_, type_, ordinal_);
-      if (found > 0) index_ = found;
+      return true;
     }
+    const int found = core::FindCopy(sys_, type_, ordinal_);
+    if (found <= 0) return false;
+    index_ = found;
+    return true;
   }
 
-  void Redraw() {
+  // False when the copy is gone, which ends the level.
+  bool Redraw() {
+    if (!FindCopyAgain()) return false;
     Recalc(index_);
-    FindCopyAgain();
     MakeLive();
     const std::uint8_t blank = tk_.roles.AttrBlank;
     if (full_) {
@@ -211,6 +214,7 @@ class EditorLevel {
     if (tk_.MessageShown == 0 && ed_.commands.ShowRunningTax) ed_.commands.ShowRunningTax(sys_);
     redraw_ = false;
     full_ = false;
+    return true;
   }
 
   // The return becomes a Form 1040 return; the editor goes on at its first page.

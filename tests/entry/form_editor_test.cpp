@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/copy_add.h"
+#include "core/copy_delete.h"
 #include "core/form_access.h"
 #include "tests/entry/editor_fixture.h"
 #include "ui/key_labels.h"
@@ -196,6 +197,32 @@ TEST_F(EditorTest, AStatementShowsTheTotalOfItsRowsAsTheyAreTyped) {
   EXPECT_EQ(Chars(21, 50, 11), "      15.25");
   EXPECT_EQ(Chars(24, 69, 10), "PG  3 of 3");
   EXPECT_EQ(Chars(1, 34, 12), "1040 Line 22");  // the line it details, from its label
+}
+
+TEST_F(EditorTest, AfterADeletionTheCopyIsFoundAgainByItsTypeAndNumber) {
+  const struct {
+    const char* name;
+    int deleted;  // slot the deletion takes away
+    bool ended;
+  } cases[] = {{"an earlier copy of another type", 1, false}, {"the copy itself", 2, true}};
+  for (const auto& c : cases) {
+    sys.store.ForgetCopies(sys.forms);
+    sys.store.copies[0] = core::MainFormCopy(1);
+    ASSERT_EQ(AddW2(), 1);
+    const int statement = core::AddFormCopy(sys, kStatement, 0, kPlain, kPlain);
+    ASSERT_EQ(statement, 2);
+    commands.DeleteForms = [&](FormEditor& ed, int) {
+      core::DeleteCopy(ed.sys, c.deleted, true);
+      core::CompactCopyTable(ed.sys);
+      return false;
+    };
+    supportAsked.clear();
+    EXPECT_EQ(Edit(statement, "Rent<Alt-D><F6>"), c.ended) << c.name;
+    if (!c.ended) {
+      EXPECT_EQ(supportAsked, (std::vector<SupportRequest>{{1, 0}})) << c.name;
+      EXPECT_EQ(Text(0).substr(0, 4), "Rent") << c.name;
+    }
+  }
 }
 
 }  // namespace
