@@ -29,7 +29,9 @@ struct EditorCommands {
   std::function<void(FormEditor&, int copyIndex, int fieldIndex)> SupportingDetail;  // F6
   std::function<void(core::System&)> Print;                       // F7
   std::function<void(FormEditor&)> FormPicker;                    // F8
-  std::function<void(FormEditor&)> ChangeToForm1040;              // Alt-A and the form list
+  // Makes the return a Form 1040 return; the editor calls it at the main form once the
+  // levels above have been left (Alt-A, or a form picked that only Form 1040 can hold).
+  std::function<void(FormEditor&)> ChangeToForm1040;
   // Deletes forms the preparer picks; true when the copy being edited went with them.
   std::function<bool(FormEditor&, int copyIndex)> DeleteForms;     // Alt-D
   std::function<void(core::System&)> FileUtilities;               // Alt-F

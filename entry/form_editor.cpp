@@ -315,7 +315,11 @@ class EditorLevel {
         break;
       case '+': Calculator(); break;
       case ui::key::kAltA:
-        if (sys_.store.copies[0].CopyType != kForm1040) Call(c.ChangeToForm1040, ed_);
+        // The change is made at the main form, once every level above it has been left.
+        if (sys_.store.copies[0].CopyType != kForm1040 && c.ChangeToForm1040) {
+          ed_.MainFormSwitch = kSwitchTo1040;
+          ed_.EditorExit = kUnwindToMainForm;
+        }
         break;
       case ui::key::kAltD:
         if (c.DeleteForms && c.DeleteForms(ed_, index_)) return true;

@@ -225,5 +225,27 @@ TEST_F(EditorTest, AfterADeletionTheCopyIsFoundAgainByItsTypeAndNumber) {
   }
 }
 
+TEST_F(EditorTest, AltAChangesA1040AReturnAtTheMainFormAndGoesOnThere) {
+  sys.forms[2].DisplayName = "1040A";
+  sys.store.copies[0] = core::MainFormCopy(2);
+  const int w2 = AddW2();
+  int changes = 0;
+  commands.ChangeToForm1040 = [&](FormEditor& ed) {
+    ++changes;
+    ed.sys.store.copies[0].CopyType = 1;
+  };
+  commands.SupportingDetail = [&](FormEditor& ed, int copyIndex, int field) {
+    supportAsked.push_back({copyIndex, field});
+    if (copyIndex == 0 && supportAsked.size() == 1) ed.EditForm(w2);
+  };
+  EXPECT_FALSE(Edit(0, "<Tab><F6><Alt-A><F6>"));  // Alt-A on the W-2 opened from the main form
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(supportAsked, (std::vector<SupportRequest>{{0, kCalculated}, {0, kName}}));
+  EXPECT_EQ(Chars(1, 38, 4), "1040");
+
+  EXPECT_FALSE(Edit(0, "<Alt-A>"));  // a Form 1040 return stays as it is
+  EXPECT_EQ(changes, 1);
+}
+
 }  // namespace
 }  // namespace kelvra::entry::testing
