@@ -2,6 +2,7 @@
 
 #include "calc/recalc_driver.h"
 #include "core/setup_menu.h"
+#include "entry/field_checks.h"
 #include "entry/form_editor.h"
 #include "platform/dos_files.h"
 
@@ -23,6 +24,10 @@ EditorCommands ProgramEditorCommands() {
   EditorCommands commands;
   commands.RecalcChain = [](core::System& sys, int copyIndex) { calc::RecalcChain(sys, copyIndex); };
   commands.SetUp = RunSetUp;
+  commands.CheckField = [](core::System& sys, std::uint8_t formType, int fieldIndex) {
+    return CheckFormField(sys, formType, fieldIndex,
+                          [](core::System& s, int copyIndex) { calc::RecalcChain(s, copyIndex); }) == 1;
+  };
   return commands;
 }
 
