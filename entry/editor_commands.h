@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "core/system.h"
-#include "ui/key_codes.h"
 
 namespace kelvra::entry {
 
@@ -26,16 +25,15 @@ struct EditorCommands {
   std::function<int(core::System&)> SaveReturn;                   // F2
   std::function<void(core::System&)> Help;                        // F1
   std::function<void(core::System&)> Letters;                     // F3
-  // F5: the menu of the editor's commands. Returns the editor key that does the chosen
-  // command, which the editor then acts on as if it had been pressed; 0 for none.
-  std::function<ui::KeyCode(FormEditor&)> EditorMenu;
+  std::function<void(FormEditor&)> EditorMenu;                    // F5
   std::function<void(FormEditor&, int copyIndex, int fieldIndex)> SupportingDetail;  // F6
   std::function<void(core::System&)> Print;                       // F7
   std::function<void(FormEditor&)> FormPicker;                    // F8
   // Makes the return a Form 1040 return; the editor calls it at the main form once the
   // levels above have been left (Alt-A, or a form picked that only Form 1040 can hold).
   std::function<void(FormEditor&)> ChangeToForm1040;
-  // Deletes forms the preparer picks; true when the copy being edited went with them.
+  // Deletes forms the preparer picks; true when the copy being edited went with them or
+  // now stands at another index, which ends its level.
   std::function<bool(FormEditor&, int copyIndex)> DeleteForms;     // Alt-D
   std::function<void(core::System&)> FileUtilities;               // Alt-F
   std::function<void(core::System&)> Review;                      // Alt-K

@@ -1,0 +1,85 @@
+#include "entry/form_deletion.h"
+
+#include <algorithm>
+
+#include "core/copy_delete.h"
+#include "entry/form_editor.h"
+#include "ui/messages.h"
+#include "ui/yes_no.h"
+
+namespace kelvra::entry {
+
+namespace {
+
+// Where the copy at `index` stands once the table's free slots are closed up; -1 when its
+// own slot is free.
+int IndexAfterCompaction(const core::System& sys, int index) {
+  if (index < 0 || index > sys.store.LastCopyIndex) return index;
+  if (!sys.store.copies[static_cast<std::size_t>(index)].InUse()) return -1;
+  int freed = 0;
+  for (int i = 1; i < index; ++i) {
+    if (!sys.store.copies[static_cast<std::size_t>(i)].InUse()) ++freed;
+  }
+  return index - freed;
+}
+
+bool HasFreeSlot(const core::System& sys) {
+  for (int i = 1; i <= sys.store.LastCopyIndex; ++i) {
+    if (!sys.store.copies[static_cast<std::size_t>(i)].InUse()) return true;
+  }
+  return false;
+}
+
+int DeleteMarked(core::System& sys, std::span<const int> marked, int& followed) {
+  if (marked.empty()) return 0;
+  if (std::find(marked.begin(), marked.end(), 0) != marked.end() &&
+      core::IsMainFormType(sys.store.copies[0].CopyType)) {
+    ui::ShowMessage(sys.tk, ui::msg::kCantDeleteMainForm);
+    return 0;
+  }
+  if (ui::AskYesNo(sys.tk, kDeleteQuestion) != 1) return 0;
+  int deleted = 0;
+  for (const int index : marked) {
+    if (index < 1 || index > sys.store.LastCopyIndex) continue;
+    // A copy attached to one deleted before it in the list went with that one.
+    if (!sys.store.copies[static_cast<std::size_t>(index)].InUse()) continue;
+    ui::ShowNotice(sys.tk, kDeletingNotice);
+    if (core::DeleteCopy(sys, index, true) != 1) break;  // its message is up; the rest stays
+    ++deleted;
+  }
+  // A deletion that stopped part way may still have freed the slots of attached copies.
+  if (deleted > 0 || HasFreeSlot(sys)) {
+    followed = IndexAfterCompaction(sys, followed);
+    core::CompactCopyTable(sys);
+    ui::ClearNotice(sys.tk);
+    sys.ReturnUnchanged = 0;
+  }
+  return deleted;
+}
+
+}  // namespace
+
+int DeleteMarkedForms(core::System& sys, std::span<const int> marked) {
+  int followed = 0;
+  return DeleteMarked(sys, marked, followed);
+}
+
+int DeleteForms(core::System& sys, const HeldFormsPicker& pick, int& followed) {
+  if (!pick) return kDeleteListLeft;
+  const HeldFormsChoice choice = pick(sys);
+  if (choice.key != ui::key::kEnter) return kDeleteListLeft;
+  DeleteMarked(sys, choice.marked, followed);
+  return kDeleteListEntered;
+}
+
+std::function<bool(FormEditor&, int copyIndex)> DeleteFormsCommand(
+    HeldFormsPicker pick, std::function<void(core::System&)> recalcReturn) {
+  return [pick = std::move(pick), recalcReturn = std::move(recalcReturn)](FormEditor& editor, int copyIndex) {
+    int followed = copyIndex;
+    if (DeleteForms(editor.sys, pick, followed) != kDeleteListEntered) return false;
+    if (recalcReturn) recalcReturn(editor.sys);
+    return followed != copyIndex;
+  };
+}
+
+}  // namespace kelvra::entry
