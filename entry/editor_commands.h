@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/system.h"
+#include "ui/key_codes.h"
 
 namespace kelvra::entry {
 
@@ -25,7 +26,9 @@ struct EditorCommands {
   std::function<int(core::System&)> SaveReturn;                   // F2
   std::function<void(core::System&)> Help;                        // F1
   std::function<void(core::System&)> Letters;                     // F3
-  std::function<void(FormEditor&)> EditorMenu;                    // F5
+  // F5: the menu of the editor's commands. Returns the editor key that does the chosen
+  // command, which the editor then acts on as if it had been pressed; 0 for none.
+  std::function<ui::KeyCode(FormEditor&)> EditorMenu;
   std::function<void(FormEditor&, int copyIndex, int fieldIndex)> SupportingDetail;  // F6
   std::function<void(core::System&)> Print;                       // F7
   std::function<void(FormEditor&)> FormPicker;                    // F8

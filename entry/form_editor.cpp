@@ -299,7 +299,12 @@ class EditorLevel {
         break;
       case ui::key::kF3: Call(c.Letters, sys_); break;
       case ui::key::kF4: full = false; break;
-      case ui::key::kF5: Call(c.EditorMenu, ed_); break;
+      case ui::key::kF5:
+        if (c.EditorMenu) {
+          const ui::KeyCode chosen = c.EditorMenu(ed_);
+          if (chosen != 0 && chosen != ui::key::kF5) return Act(chosen);
+        }
+        break;
       case ui::key::kF6: Call(c.SupportingDetail, ed_, index_, at_.field); break;
       case ui::key::kF7:
         Recalc(index_);

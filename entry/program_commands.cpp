@@ -2,8 +2,10 @@
 
 #include "calc/recalc_driver.h"
 #include "core/setup_menu.h"
+#include "entry/editor_menu.h"
 #include "entry/field_checks.h"
 #include "entry/form_editor.h"
+#include "entry/form_picker.h"
 #include "platform/dos_files.h"
 
 namespace kelvra::entry {
@@ -28,6 +30,8 @@ EditorCommands ProgramEditorCommands() {
     return CheckFormField(sys, formType, fieldIndex,
                           [](core::System& s, int copyIndex) { calc::RecalcChain(s, copyIndex); }) == 1;
   };
+  commands.EditorMenu = EditorMenu;
+  commands.FormPicker = [](FormEditor& editor) { FormPicker(editor); };
   return commands;
 }
 
