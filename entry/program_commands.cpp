@@ -6,6 +6,7 @@
 #include "entry/field_checks.h"
 #include "entry/form_editor.h"
 #include "entry/form_picker.h"
+#include "entry/main_form_switch.h"
 #include "platform/dos_files.h"
 
 namespace kelvra::entry {
@@ -32,6 +33,7 @@ EditorCommands ProgramEditorCommands() {
   };
   commands.EditorMenu = EditorMenu;
   commands.FormPicker = [](FormEditor& editor) { FormPicker(editor); };
+  commands.ChangeToForm1040 = [](FormEditor& editor) { ChangeToForm1040(editor.sys); };
   return commands;
 }
 

@@ -230,6 +230,12 @@ TEST_F(EditorMenusRunTest, TheMenuAndTheFormListOverANewReturn) {
   for (const char* name : {"1040A", "1040EZ", "W-2", "1099-R", "Dependents"}) EXPECT_TRUE(Shows(list, name)) << name;
   EXPECT_TRUE(Shows(Run("11<F8><Tab><Enter>"), "Must start a new return from the main menu"));
   EXPECT_TRUE(Shows(Run("1A<F8><Enter>"), std::string(kChangeTo1040Question)));
+  // Alt-A, or Form 1040 picked in the list of a Form 1040A return, makes it a Form 1040 return.
+  for (const char* keys : {"1A<Alt-A>", "1A<F8><Enter>Y", "1A<F5>A"}) {
+    const std::string heading = Run(keys).screen.RowText(1);
+    EXPECT_EQ(heading.substr(37, 5), "1040 ") << keys;
+  }
+  EXPECT_EQ(Run("1A").screen.RowText(1).substr(36, 5), "1040A");
   const core::HeadlessResult back = Run("11<F8><Esc>");
   EXPECT_FALSE(Shows(back, "FORM LIST"));
   EXPECT_TRUE(Shows(back, "U.S. Individual Income Tax Return"));
