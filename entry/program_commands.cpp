@@ -1,12 +1,17 @@
 #include "entry/program_commands.h"
 
+#include <memory>
+
 #include "calc/recalc_driver.h"
 #include "core/setup_menu.h"
+#include "entry/copy_description.h"
 #include "entry/editor_menu.h"
 #include "entry/field_checks.h"
 #include "entry/form_editor.h"
 #include "entry/form_picker.h"
+#include "entry/held_forms.h"
 #include "entry/main_form_switch.h"
+#include "entry/supporting_detail.h"
 #include "platform/dos_files.h"
 
 namespace kelvra::entry {
@@ -27,6 +32,13 @@ EditorCommands ProgramEditorCommands() {
   EditorCommands commands;
   commands.RecalcChain = [](core::System& sys, int copyIndex) { calc::RecalcChain(sys, copyIndex); };
   commands.SetUp = RunSetUp;
+  // The copy list remembers where the preparer was in it from one F6 to the next.
+  auto copyList = std::make_shared<CopyListMemory>();
+  commands.SupportingDetail = [copyList](FormEditor& editor, int copyIndex, int fieldIndex) {
+    SupportingDetail(editor, *copyList, copyIndex, fieldIndex);
+  };
+  commands.FormList = FormList;
+  commands.DescribeCopy = DescribeCopy;
   commands.CheckField = [](core::System& sys, std::uint8_t formType, int fieldIndex) {
     return CheckFormField(sys, formType, fieldIndex,
                           [](core::System& s, int copyIndex) { calc::RecalcChain(s, copyIndex); }) == 1;
