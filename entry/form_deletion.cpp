@@ -4,6 +4,7 @@
 
 #include "core/copy_delete.h"
 #include "entry/form_editor.h"
+#include "entry/held_forms.h"
 #include "ui/messages.h"
 #include "ui/yes_no.h"
 
@@ -58,6 +59,16 @@ int DeleteMarked(core::System& sys, std::span<const int> marked, int& followed) 
 }
 
 }  // namespace
+
+HeldFormsChoice ChooseFormsToDelete(core::System& sys) {
+  HeldForms held;
+  HeldFormsChoice choice;
+  choice.key = HeldFormsList(sys, kDeleteFormsPage, held);
+  for (std::size_t i = 0; i < held.copies.size() && i < held.CopyMarks.size(); ++i) {
+    if (held.CopyMarks[i] == kCopyMarked) choice.marked.push_back(held.copies[i]);
+  }
+  return choice;
+}
 
 int DeleteMarkedForms(core::System& sys, std::span<const int> marked) {
   int followed = 0;

@@ -31,6 +31,9 @@ struct HeldFormsChoice {
 // entries.
 using HeldFormsPicker = std::function<HeldFormsChoice(core::System&)>;
 
+// The list of the return's forms on its page for deleting, as the preparer leaves it.
+HeldFormsChoice ChooseFormsToDelete(core::System& sys);
+
 // Deletes the marked copies once the preparer confirms; 0 when the main form is among them
 // (refused with its message) or nothing is marked, else the number of marked copies deleted
 // (a copy that went with a copy before it in the list is passed over). A copy attached to a

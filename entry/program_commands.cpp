@@ -7,6 +7,7 @@
 #include "entry/copy_description.h"
 #include "entry/editor_menu.h"
 #include "entry/field_checks.h"
+#include "entry/form_deletion.h"
 #include "entry/form_editor.h"
 #include "entry/form_picker.h"
 #include "entry/held_forms.h"
@@ -31,6 +32,8 @@ void RunSetUp(core::System& sys) {
 EditorCommands ProgramEditorCommands() {
   EditorCommands commands;
   commands.RecalcChain = [](core::System& sys, int copyIndex) { calc::RecalcChain(sys, copyIndex); };
+  commands.DeleteForms =
+      DeleteFormsCommand(ChooseFormsToDelete, [](core::System& sys) { calc::RecalcReturn(sys); });
   commands.SetUp = RunSetUp;
   // The copy list remembers where the preparer was in it from one F6 to the next.
   auto copyList = std::make_shared<CopyListMemory>();

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "core/copy_add.h"
+#include "core/headless_run.h"
+#include "entry/program_commands.h"
 #include "tests/entry/editor_fixture.h"
+#include "tests/platform/temp_dir.h"
 
 namespace kelvra::entry::testing {
 namespace {
@@ -115,6 +118,28 @@ TEST_F(FormDeletionTest, TheEditorRecalculatesAndLeavesACopyThatIsGoneOrMoved) {
     const auto command = DeleteFormsCommand(Pick(c.key, c.marked), [&](core::System&) { ++returnRecalcs; });
     EXPECT_EQ(command(editor, c.editing), c.leave) << c.name;
     EXPECT_EQ(returnRecalcs, c.recalcs) << c.name;
+  }
+}
+
+// Alt-D in the whole program: the list on its own page, and the main form kept.
+TEST(FormDeletionRun, TheMainFormIsNotDeleted) {
+  platform::testing::TempDir home;
+  platform::FixedClock clock{platform::LocalTime{1994, 4, 15, 9, 5, 0}};
+  const auto run = [&](std::string_view script) {
+    const auto keys = platform::ParseKeyScript(script);
+    EXPECT_TRUE(keys.ok()) << script;
+    const std::map<std::string, std::string> variables = {{"KELVRA_HOME", home.path()},
+                                                          {"KELVRA_DRIVE_B", KELVRA_DATA_DIR}};
+    return core::RunHeadless(keys.keys, {}, platform::EnvironmentFrom(variables), clock, ProgramUpperLayers());
+  };
+  const core::HeadlessResult refused = run("11<Alt-D> <Enter>");
+  EXPECT_NE(refused.screen.RowText(24).find("Can't delete main form"), std::string::npos)
+      << core::ScreenAsText(refused.screen);
+  // The editor goes on in the main form, after the list was left either way.
+  for (const std::string_view list : {"<Alt-D> <Enter>", "<Alt-D><Esc>"}) {
+    const core::HeadlessResult back = run("11" + std::string(list) + "<Tab><Tab><Tab>JOHN");
+    EXPECT_NE(back.screen.RowText(7).find("Your first name and initial  JOHN"), std::string::npos)
+        << list << "\n" << core::ScreenAsText(back.screen);
   }
 }
 
