@@ -12,6 +12,7 @@
 #include "entry/form_picker.h"
 #include "entry/held_forms.h"
 #include "entry/main_form_switch.h"
+#include "entry/summary_screen.h"
 #include "entry/supporting_detail.h"
 #include "platform/dos_files.h"
 
@@ -49,6 +50,7 @@ EditorCommands ProgramEditorCommands() {
   commands.EditorMenu = EditorMenu;
   commands.FormPicker = [](FormEditor& editor) { FormPicker(editor); };
   commands.ChangeToForm1040 = [](FormEditor& editor) { ChangeToForm1040(editor.sys); };
+  commands.Summary = SummaryScreen;
   return commands;
 }
 

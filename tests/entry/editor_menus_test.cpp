@@ -2,6 +2,7 @@
 // reaches, which forms the list offers and how, and what picking each kind of form does.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "core/headless_run.h"
@@ -9,6 +10,8 @@
 #include "entry/form_addition.h"
 #include "entry/form_picker.h"
 #include "entry/program_commands.h"
+#include "entry/summary_screen.h"
+#include "forms/f1040_fields.h"
 #include "tests/entry/editor_fixture.h"
 #include "tests/platform/temp_dir.h"
 
@@ -205,6 +208,36 @@ TEST_F(EditorMenusTest, AFormOnlyForm1040CanHoldChangesTheReturnAndIsAddedThere)
   EXPECT_EQ(added.ParentField, 104);
 }
 
+TEST_F(EditorMenusTest, TheSummaryShowsTheMainFormsKeyAmountsForItsKindOfReturn) {
+  std::filesystem::copy_file(std::string(KELVRA_DATA_DIR) + "/FISCRN3.S93", tmp.Sub("c/KELVRA/FISCRN3.S93"));
+  commands.Summary = SummaryScreen;
+  auto put = [this](int line, std::int32_t cents) {
+    const std::size_t at = forms::f1040::kPlaces[static_cast<std::size_t>(line)].offset;
+    for (std::size_t b = 0; b < 4; ++b) {
+      sys.store.mainRecord[at + b] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(cents) >> (8 * b));
+    }
+  };
+  put(forms::f1040::L7, 4321000);
+  put(forms::f1040::L23, 4400000);  // total income
+  put(forms::f1040::L31, 4100000);  // adjusted gross income
+  put(forms::f1040::L64, 123400);
+  const struct {
+    std::uint8_t mainForm;
+    const char* totalIncome;
+  } cases[] = {{1, "44000.00"}, {2, "44000.00"}, {76, "41000.00"}};  // Form 1040EZ has no line of its own
+  for (const auto& c : cases) {
+    MakeMainForm(c.mainForm);
+    EXPECT_FALSE(Edit(0, "<Alt-T>"));
+    EXPECT_TRUE(Shows("SUMMARY OF THE RETURN"));
+    EXPECT_NE(Row(7).find("43210.00"), std::string::npos) << Row(7);
+    EXPECT_NE(Row(8).find(c.totalIncome), std::string::npos) << Row(8);
+    EXPECT_NE(Row(16).find("1234.00"), std::string::npos) << Row(16);
+  }
+  // One key goes back to the form, whose own menus are there again.
+  EXPECT_FALSE(Edit(0, "<Alt-T>x<F5>"));
+  EXPECT_TRUE(Shows("EDITOR MENU"));
+}
+
 // The whole program: a new return from the return menu, its editor's menu and form list.
 class EditorMenusRunTest : public ::testing::Test {
  protected:
@@ -236,6 +269,8 @@ TEST_F(EditorMenusRunTest, TheMenuAndTheFormListOverANewReturn) {
     EXPECT_EQ(heading.substr(37, 5), "1040 ") << keys;
   }
   EXPECT_EQ(Run("1A").screen.RowText(1).substr(36, 5), "1040A");
+  EXPECT_TRUE(Shows(Run("11<Alt-T>"), "SUMMARY OF THE RETURN"));
+  EXPECT_TRUE(Shows(Run("11<F5>6<Esc><F8>"), "FORM LIST"));
   const core::HeadlessResult back = Run("11<F8><Esc>");
   EXPECT_FALSE(Shows(back, "FORM LIST"));
   EXPECT_TRUE(Shows(back, "U.S. Individual Income Tax Return"));
