@@ -121,17 +121,21 @@ TEST_F(FormDeletionTest, TheEditorRecalculatesAndLeavesACopyThatIsGoneOrMoved) {
   }
 }
 
-// Alt-D in the whole program: the list on its own page, and the main form kept.
-TEST(FormDeletionRun, TheMainFormIsNotDeleted) {
-  platform::testing::TempDir home;
-  platform::FixedClock clock{platform::LocalTime{1994, 4, 15, 9, 5, 0}};
-  const auto run = [&](std::string_view script) {
+// Alt-D in the whole program.
+class FormDeletionRun : public ::testing::Test {
+ protected:
+  core::HeadlessResult run(std::string_view script) {
     const auto keys = platform::ParseKeyScript(script);
     EXPECT_TRUE(keys.ok()) << script;
     const std::map<std::string, std::string> variables = {{"KELVRA_HOME", home.path()},
                                                           {"KELVRA_DRIVE_B", KELVRA_DATA_DIR}};
     return core::RunHeadless(keys.keys, {}, platform::EnvironmentFrom(variables), clock, ProgramUpperLayers());
-  };
+  }
+  platform::testing::TempDir home;
+  platform::FixedClock clock{platform::LocalTime{1994, 4, 15, 9, 5, 0}};
+};
+
+TEST_F(FormDeletionRun, TheMainFormIsNotDeleted) {
   const core::HeadlessResult refused = run("11<Alt-D> <Enter>");
   EXPECT_NE(refused.screen.RowText(24).find("Can't delete main form"), std::string::npos)
       << core::ScreenAsText(refused.screen);
@@ -141,6 +145,23 @@ TEST(FormDeletionRun, TheMainFormIsNotDeleted) {
     EXPECT_NE(back.screen.RowText(7).find("Your first name and initial  JOHN"), std::string::npos)
         << list << "\n" << core::ScreenAsText(back.screen);
   }
+}
+
+TEST_F(FormDeletionRun, AW2IsDeletedAndItsLineLosesItsMark) {
+  // A W-2 on Form 1040 line 7, back on the main form.
+  const std::string withW2 = "11<Alt-4><F6><Enter><Tab><Tab><Tab>ACME CORP<Enter><Enter><Enter><Enter><Enter>"
+                             "<Enter><Enter>25000<Enter><Esc><Esc>";
+  const core::HeadlessResult held = run(withW2);
+  ASSERT_NE(held.screen.RowText(4).find("From Forms W-2: yours ......... *"), std::string::npos);
+
+  const core::HeadlessResult kept = run(withW2 + "<Alt-D><Down><Space><Enter>N<Alt-R>");
+  EXPECT_NE(core::ScreenAsText(kept.screen).find("ACME CORP"), std::string::npos);
+
+  const core::HeadlessResult gone = run(withW2 + "<Alt-D><Down><Space><Enter>Y");
+  EXPECT_EQ(gone.screen.RowText(1).substr(37, 4), "1040");
+  EXPECT_EQ(gone.screen.RowText(4).find('*'), std::string::npos) << gone.screen.RowText(4);
+  EXPECT_EQ(core::ScreenAsText(run(withW2 + "<Alt-D><Down><Space><Enter>Y<Alt-R>").screen).find("ACME CORP"),
+            std::string::npos);
 }
 
 }  // namespace
