@@ -149,6 +149,21 @@ class Picker {
 
 }  // namespace
 
+CopyChooser CopyListChooser(std::shared_ptr<CopyListMemory> memory) {
+  return [memory](FormEditor& editor, std::uint8_t t) {
+    core::System& sys = editor.sys;
+    std::vector<int> copies;
+    for (int c = sys.forms[t].FirstCopy; c > 0 && copies.size() < core::kCopySlots;) {
+      copies.push_back(c);
+      const int next = sys.store.copies[static_cast<std::size_t>(c)].NextCopy;
+      if (next == c) break;
+      c = next;
+    }
+    if (copies.empty()) return -1;
+    return ChooseCopy(sys, *memory, t, 0, 0, copies, static_cast<int>(copies.size()));
+  };
+}
+
 std::vector<std::uint8_t> FormPickerTypes(const core::System& sys) {
   std::vector<std::uint8_t> types;
   for (const std::uint8_t t : core::FormListOrder) {

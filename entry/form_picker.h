@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "entry/copy_list.h"
 #include "entry/form_editor.h"
 
 namespace kelvra::entry {
@@ -21,6 +23,10 @@ inline constexpr int kFormPickerFixedLines = 4;
 // Chooses one of the copies of a form type the return holds; the copy index, or -1 when the
 // preparer left the choice. Unset: the type's first copy.
 using CopyChooser = std::function<int(FormEditor&, std::uint8_t formType)>;
+
+// The copy list over all the copies of the type, without free slots, remembering its place
+// in the given memory.
+CopyChooser CopyListChooser(std::shared_ptr<CopyListMemory> memory);
 
 // The form types the list offers, in item order: those of the list order that have a screen,
 // without the capital-loss statement that only its own line reaches.

@@ -48,7 +48,8 @@ EditorCommands ProgramEditorCommands() {
                           [](core::System& s, int copyIndex) { calc::RecalcChain(s, copyIndex); }) == 1;
   };
   commands.EditorMenu = EditorMenu;
-  commands.FormPicker = [](FormEditor& editor) { FormPicker(editor); };
+  // The form list offers the copies of a held form that can take no more in the same list.
+  commands.FormPicker = [chooser = CopyListChooser(copyList)](FormEditor& editor) { FormPicker(editor, chooser); };
   commands.ChangeToForm1040 = [](FormEditor& editor) { ChangeToForm1040(editor.sys); };
   commands.Summary = SummaryScreen;
   return commands;

@@ -155,6 +155,21 @@ TEST_F(EditorMenusTest, PickingAFormThatHangsFromALineOpensThatLine) {
   EXPECT_EQ(Chars(6, 32, 22), "Wage and Tax Statement");
 }
 
+TEST_F(EditorMenusTest, AHeldFormThatCannotBeAddedOffersItsCopies) {
+  const int statement = core::AddFormCopy(sys, kStatement, 0, kPlain, kPlain);
+  ASSERT_GT(statement, 0);
+  int chosen = -1;
+  commands.FormPicker = [&](FormEditor& ed) {
+    const CopyChooser list = CopyListChooser(std::make_shared<CopyListMemory>());
+    FormPicker(ed, [&](FormEditor& e, std::uint8_t t) { return chosen = list(e, t); });
+  };
+  EXPECT_FALSE(Edit(0, "<F8>" + PickItem(kStatementItem)));
+  EXPECT_TRUE(Shows("Must access this form using F6 on specific line"));
+  EXPECT_FALSE(Edit(0, "<F8>" + PickItem(kStatementItem) + "<Enter>"));
+  EXPECT_EQ(chosen, statement);
+  EXPECT_NE(Row(1).find("Line"), std::string::npos) << Row(1);  // the statement is being edited
+}
+
 TEST_F(EditorMenusTest, PickingTheMainFormGoesBackToIt) {
   const int w2 = AddW2();
   commands.SupportingDetail = [&](FormEditor& ed, int, int) { ed.EditForm(w2); };
