@@ -6,6 +6,7 @@
 
 #include "calc/form_lines.h"
 #include "entry/date_field_rule.h"
+#include "entry/editor_navigation.h"
 #include "forms/f1040_fields.h"
 #include "ui/entry_context.h"
 #include "ui/field_value.h"
@@ -111,16 +112,11 @@ std::optional<ui::MessageCode> BelowRefusal(ui::ValueRecords& records, const ui:
 
 // The field whose index is the page's first plus `offset`, when it is on that page.
 ui::FieldDef* FieldOfPage(ui::ScreenFields& screen, int fieldIndex, int offset) {
-  int page = 0;
-  for (int p = 1; p <= screen.lastPage && p + 1 < static_cast<int>(screen.pageFirstField.size()); ++p) {
-    if (screen.pageFirstField[static_cast<std::size_t>(p)] <= fieldIndex) page = p;
-  }
+  const int page = PageOfField(screen, fieldIndex);
   if (page == 0) return nullptr;
-  const std::size_t first = screen.pageFirstField[static_cast<std::size_t>(page)];
-  const std::size_t next = page < screen.lastPage ? screen.pageFirstField[static_cast<std::size_t>(page) + 1]
-                                                  : screen.fields.size();
-  const std::size_t at = first + static_cast<std::size_t>(offset);
-  return at < next && at < screen.fields.size() ? &screen.fields[at] : nullptr;
+  const int at = screen.pageFirstField[static_cast<std::size_t>(page)] + offset;
+  if (static_cast<std::size_t>(at) >= screen.fields.size() || PageOfField(screen, at) != page) return nullptr;
+  return &screen.fields[static_cast<std::size_t>(at)];
 }
 
 // A W-2's wages changed: its parent line is figured again and the page shows the result.
