@@ -74,9 +74,10 @@ int PaintScreenText(Toolkit& tk, std::uint8_t formType, int page) {
     tk.CurrentAttr = tk.roles.AttrBlank;
     ClearRect(tk, 1, 1, 1, 65);
   }
+  const bool plainHotKeys = formType == 0 && page == kPlainHotKeyMenuPage;
   for (std::size_t i = first; i < end; ++i) {
     const ScreenLine& line = pages->lines[i];
-    PaintLine(tk, line, i == first, line.HotKey() && formType != kPlainHotKeyScreen);
+    PaintLine(tk, line, i == first, line.HotKey() && !plainHotKeys);
   }
   return 1;
 }

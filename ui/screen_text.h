@@ -35,9 +35,9 @@ class ScreenTextSource {
 
 struct Toolkit;
 
-// The form type whose hot-key lines are painted in their own colour class rather than as
-// menu items.
-inline constexpr std::uint8_t kPlainHotKeyScreen = 17;
+// The menu page whose hot-key lines are painted in their own colour class rather than as
+// menu items: the list of forms, whose items show by their class which forms the return holds.
+inline constexpr int kPlainHotKeyMenuPage = 17;
 
 // Paints the static text lines of one page of a screen (form type 0: the menu screens), each
 // in the attribute of its colour class. Page 1 first clears the header area of row 1. A text

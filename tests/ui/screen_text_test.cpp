@@ -70,10 +70,13 @@ TEST_F(PaintTest, ColourClassesAndHotKeyLines) {
   EXPECT_EQ(At(8, 3).attr, tk.roles.AttrHot);
   EXPECT_TRUE(AllAttr(8, 4, 7, tk.roles.AttrMenu));
 
-  // Screen 17 paints its hot-key lines in their colour class.
+  // Page 17 of the menu screens, the list of forms, paints its hot-key lines in their colour
+  // class; the same page of a form, or another menu page, does not.
   tk.roles.AttrText = 0x12;
-  Paint({Item(8, 3, "Print", 0)}, 2, 17);
+  Paint({Item(8, 3, "Print", 0)}, 17, 0);
   EXPECT_TRUE(AllAttr(8, 3, 7, 0x12));
+  Paint({Item(8, 3, "Print", 0)}, 17, 17);
+  EXPECT_EQ(At(8, 3).attr, tk.roles.AttrHot);
 }
 
 TEST_F(PaintTest, PageOneClearsTheHeaderOfRowOne) {
