@@ -195,16 +195,16 @@ DosFileSystem::OpenFile* DosFileSystem::FindHandle(int handle) {
   return slot ? &*slot : nullptr;
 }
 
-DosResult DosFileSystem::OpenWith(std::string_view path, const OpenSpec& spec) {
+DosResult DosFileSystem::OpenWith(std::string_view path, const OpenSpec& how) {
   const Resolved r = Resolve(path);
   if (!r.ok()) return {r.error};
   if (r.isDirectory) return {DosError::kAccessDenied};
-  if (!r.exists && !spec.create) return {DosError::kFileNotFound};
-  if (r.exists && spec.exclusive) return {DosError::kFileExists};
+  if (!r.exists && !how.create) return {DosError::kFileNotFound};
+  if (r.exists && how.exclusive) return {DosError::kFileExists};
   const bool readOnlyDrive = r.drive->readOnly;
   // Creating or truncating writes the disk at once; opening for writing does not, so on a
   // write-protected drive that fails only at the first write.
-  if (readOnlyDrive && ((spec.create && !r.exists) || spec.truncate)) {
+  if (readOnlyDrive && ((how.create && !r.exists) || how.truncate)) {
     return {Critical(kCriticalWriteProtect)};
   }
   int handle = kFirstHandle;
@@ -212,60 +212,60 @@ DosResult DosFileSystem::OpenWith(std::string_view path, const OpenSpec& spec) {
   if (handle == kHandleCount) return {DosError::kTooManyOpenFiles};
 
   int flags = O_CLOEXEC;
-  const bool hostWrite = spec.write && !readOnlyDrive;
-  if (spec.read && hostWrite) {
+  const bool hostWrite = how.write && !readOnlyDrive;
+  if (how.read && hostWrite) {
     flags |= O_RDWR;
   } else if (hostWrite) {
     flags |= O_WRONLY;
   } else {
     flags |= O_RDONLY;
   }
-  if (spec.create && hostWrite) flags |= O_CREAT;
-  if (spec.truncate && hostWrite) flags |= O_TRUNC;
-  if (spec.exclusive && hostWrite) flags |= O_EXCL;
-  if (spec.append && hostWrite) flags |= O_APPEND;
+  if (how.create && hostWrite) flags |= O_CREAT;
+  if (how.truncate && hostWrite) flags |= O_TRUNC;
+  if (how.exclusive && hostWrite) flags |= O_EXCL;
+  if (how.append && hostWrite) flags |= O_APPEND;
   const int fd = ::open(r.hostPath.c_str(), flags, 0666);
   if (fd < 0) return {HostError(errno, r.exists ? DosError::kFileNotFound : DosError::kPathNotFound)};
   handles_[static_cast<std::size_t>(handle)] =
-      OpenFile{fd, spec.read, spec.write, spec.text, spec.write && readOnlyDrive};
+      OpenFile{fd, how.read, how.write, how.text, how.write && readOnlyDrive};
   return {DosError::kNone, static_cast<std::uint32_t>(handle)};
 }
 
 DosResult DosFileSystem::Open(std::string_view path, DosAccess access) {
-  OpenSpec spec;
-  spec.read = access != DosAccess::kWrite;
-  spec.write = access != DosAccess::kRead;
-  return OpenWith(path, spec);
+  OpenSpec how;
+  how.read = access != DosAccess::kWrite;
+  how.write = access != DosAccess::kRead;
+  return OpenWith(path, how);
 }
 
 DosResult DosFileSystem::Create(std::string_view path) {
-  OpenSpec spec;
-  spec.read = spec.write = spec.create = spec.truncate = true;
-  return OpenWith(path, spec);
+  OpenSpec how;
+  how.read = how.write = how.create = how.truncate = true;
+  return OpenWith(path, how);
 }
 
 DosResult DosFileSystem::CreateNew(std::string_view path) {
-  OpenSpec spec;
-  spec.read = spec.write = spec.create = spec.exclusive = true;
-  return OpenWith(path, spec);
+  OpenSpec how;
+  how.read = how.write = how.create = how.exclusive = true;
+  return OpenWith(path, how);
 }
 
 DosResult DosFileSystem::OpenStream(std::string_view path, std::string_view mode) {
   if (mode.empty()) return {DosError::kInvalidAccess};
-  OpenSpec spec;
+  OpenSpec how;
   const bool plus = mode.find('+') != std::string_view::npos;
   switch (mode.front()) {
     case 'r':
-      spec.read = true;
-      spec.write = plus;
+      how.read = true;
+      how.write = plus;
       break;
     case 'w':
-      spec.write = spec.create = spec.truncate = true;
-      spec.read = plus;
+      how.write = how.create = how.truncate = true;
+      how.read = plus;
       break;
     case 'a':
-      spec.write = spec.create = spec.append = true;
-      spec.read = plus;
+      how.write = how.create = how.append = true;
+      how.read = plus;
       break;
     default:
       return {DosError::kInvalidAccess};
@@ -273,8 +273,8 @@ DosResult DosFileSystem::OpenStream(std::string_view path, std::string_view mode
   for (char c : mode.substr(1)) {
     if (c != '+' && c != 'b' && c != 't') return {DosError::kInvalidAccess};
   }
-  spec.text = mode.find('b') == std::string_view::npos;
-  return OpenWith(path, spec);
+  how.text = mode.find('b') == std::string_view::npos;
+  return OpenWith(path, how);
 }
 
 DosResult DosFileSystem::Read(int handle, std::span<std::uint8_t> buffer) {

@@ -203,7 +203,7 @@ class DosFileSystem {
     bool append = false;
     bool text = false;
   };
-  DosResult OpenWith(std::string_view path, const OpenSpec& spec);
+  DosResult OpenWith(std::string_view path, const OpenSpec& how);
   OpenFile* FindHandle(int handle);
   DosResult WriteRaw(OpenFile& file, const std::uint8_t* data, std::size_t count);
   bool IsCurrentDirectory(const DosPath& path) const;
