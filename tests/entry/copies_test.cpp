@@ -3,6 +3,8 @@
 // whole program from Form 1040 line 7 to a W-2 and back.
 #include <gtest/gtest.h>
 
+#include "tests/entry/program_run_fixture.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -277,23 +279,7 @@ TEST_F(CopiesTest, DescriptionsOfFormsNamedAfterAnotherFormsCopy) {
 }
 
 // The whole program: Form 1040 line 7 to a new W-2 and back.
-class CopiesRunTest : public ::testing::Test {
- protected:
-  core::HeadlessResult Run(const std::string& script) {
-    const auto keys = platform::ParseKeyScript(script);
-    EXPECT_TRUE(keys.ok()) << script;
-    const std::map<std::string, std::string> variables = {{"KELVRA_HOME", home_.path()},
-                                                          {"KELVRA_DRIVE_B", KELVRA_DATA_DIR}};
-    return core::RunHeadless(keys.keys, {}, platform::EnvironmentFrom(variables), clock_, ProgramUpperLayers());
-  }
-  static std::string Row(const core::HeadlessResult& r, int row) { return r.screen.RowText(row); }
-  static bool Shows(const core::HeadlessResult& r, const std::string& text) {
-    return core::ScreenAsText(r.screen).find(text) != std::string::npos;
-  }
-
-  platform::testing::TempDir home_;
-  platform::FixedClock clock_{platform::LocalTime{1994, 4, 15, 9, 5, 0}};
-};
+class CopiesRunTest : public testing::ProgramRunTest {};
 
 TEST_F(CopiesRunTest, F6OnLine7OpensTheW2ListAndANewW2) {
   // Page 4 of Form 1040 starts at line 7; the W-2's employer is its fourth field, the wages

@@ -2,6 +2,8 @@
 // reaches, which forms the list offers and how, and what picking each kind of form does.
 #include <gtest/gtest.h>
 
+#include "tests/entry/program_run_fixture.h"
+
 #include <filesystem>
 #include <map>
 
@@ -254,22 +256,7 @@ TEST_F(EditorMenusTest, TheSummaryShowsTheMainFormsKeyAmountsForItsKindOfReturn)
 }
 
 // The whole program: a new return from the return menu, its editor's menu and form list.
-class EditorMenusRunTest : public ::testing::Test {
- protected:
-  core::HeadlessResult Run(const std::string& script) {
-    const auto keys = platform::ParseKeyScript(script);
-    EXPECT_TRUE(keys.ok()) << script;
-    const std::map<std::string, std::string> variables = {{"KELVRA_HOME", home_.path()},
-                                                          {"KELVRA_DRIVE_B", KELVRA_DATA_DIR}};
-    return core::RunHeadless(keys.keys, {}, platform::EnvironmentFrom(variables), clock_, ProgramUpperLayers());
-  }
-  static bool Shows(const core::HeadlessResult& r, const std::string& text) {
-    return core::ScreenAsText(r.screen).find(text) != std::string::npos;
-  }
-
-  platform::testing::TempDir home_;
-  platform::FixedClock clock_{platform::LocalTime{1994, 4, 15, 9, 5, 0}};
-};
+class EditorMenusRunTest : public testing::ProgramRunTest {};
 
 TEST_F(EditorMenusRunTest, TheMenuAndTheFormListOverANewReturn) {
   EXPECT_TRUE(Shows(Run("11<F5>"), "Go to or add a form (F8)"));

@@ -2,6 +2,8 @@
 // return menu, typing, paging, the override key and leaving the editor.
 #include <gtest/gtest.h>
 
+#include "tests/entry/program_run_fixture.h"
+
 #include <map>
 #include <string>
 
@@ -14,23 +16,7 @@
 namespace kelvra::entry {
 namespace {
 
-class EditorRunTest : public ::testing::Test {
- protected:
-  core::HeadlessResult Run(const std::string& script) {
-    const auto keys = platform::ParseKeyScript(script);
-    EXPECT_TRUE(keys.ok()) << script;
-    const std::map<std::string, std::string> variables = {{"KELVRA_HOME", home_.path()},
-                                                          {"KELVRA_DRIVE_B", KELVRA_DATA_DIR}};
-    return core::RunHeadless(keys.keys, {}, platform::EnvironmentFrom(variables), clock_, ProgramUpperLayers());
-  }
-  static std::string Row(const core::HeadlessResult& r, int row) { return r.screen.RowText(row); }
-  static bool Shows(const core::HeadlessResult& r, const std::string& text) {
-    return core::ScreenAsText(r.screen).find(text) != std::string::npos;
-  }
-
-  platform::testing::TempDir home_;
-  platform::FixedClock clock_{platform::LocalTime{1994, 4, 15, 9, 5, 0}};
-};
+class EditorRunTest : public testing::ProgramRunTest {};
 
 TEST_F(EditorRunTest, ANewForm1040ReturnOpensOnItsFirstPage) {
   const core::HeadlessResult r = Run("11");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/entry/program_run_fixture.h"
+
 #include <vector>
 
 #include "core/copy_add.h"
@@ -122,26 +124,15 @@ TEST_F(FormDeletionTest, TheEditorRecalculatesAndLeavesACopyThatIsGoneOrMoved) {
 }
 
 // Alt-D in the whole program.
-class FormDeletionRun : public ::testing::Test {
- protected:
-  core::HeadlessResult run(std::string_view script) {
-    const auto keys = platform::ParseKeyScript(script);
-    EXPECT_TRUE(keys.ok()) << script;
-    const std::map<std::string, std::string> variables = {{"KELVRA_HOME", home.path()},
-                                                          {"KELVRA_DRIVE_B", KELVRA_DATA_DIR}};
-    return core::RunHeadless(keys.keys, {}, platform::EnvironmentFrom(variables), clock, ProgramUpperLayers());
-  }
-  platform::testing::TempDir home;
-  platform::FixedClock clock{platform::LocalTime{1994, 4, 15, 9, 5, 0}};
-};
+class FormDeletionRun : public testing::ProgramRunTest {};
 
 TEST_F(FormDeletionRun, TheMainFormIsNotDeleted) {
-  const core::HeadlessResult refused = run("11<Alt-D> <Enter>");
+  const core::HeadlessResult refused = Run("11<Alt-D> <Enter>");
   EXPECT_NE(refused.screen.RowText(24).find("Can't delete main form"), std::string::npos)
       << core::ScreenAsText(refused.screen);
   // The editor goes on in the main form, after the list was left either way.
   for (const std::string_view list : {"<Alt-D> <Enter>", "<Alt-D><Esc>"}) {
-    const core::HeadlessResult back = run("11" + std::string(list) + "<Tab><Tab><Tab>JOHN");
+    const core::HeadlessResult back = Run("11" + std::string(list) + "<Tab><Tab><Tab>JOHN");
     EXPECT_NE(back.screen.RowText(7).find("Your first name and initial  JOHN"), std::string::npos)
         << list << "\n" << core::ScreenAsText(back.screen);
   }
@@ -151,16 +142,16 @@ TEST_F(FormDeletionRun, AW2IsDeletedAndItsLineLosesItsMark) {
   // A W-2 on Form 1040 line 7, back on the main form.
   const std::string withW2 = "11<Alt-4><F6><Enter><Tab><Tab><Tab>ACME CORP<Enter><Enter><Enter><Enter><Enter>"
                              "<Enter><Enter>25000<Enter><Esc><Esc>";
-  const core::HeadlessResult held = run(withW2);
+  const core::HeadlessResult held = Run(withW2);
   ASSERT_NE(held.screen.RowText(4).find("From Forms W-2: yours ......... *"), std::string::npos);
 
-  const core::HeadlessResult kept = run(withW2 + "<Alt-D><Down><Space><Enter>N<Alt-R>");
+  const core::HeadlessResult kept = Run(withW2 + "<Alt-D><Down><Space><Enter>N<Alt-R>");
   EXPECT_NE(core::ScreenAsText(kept.screen).find("ACME CORP"), std::string::npos);
 
-  const core::HeadlessResult gone = run(withW2 + "<Alt-D><Down><Space><Enter>Y");
+  const core::HeadlessResult gone = Run(withW2 + "<Alt-D><Down><Space><Enter>Y");
   EXPECT_EQ(gone.screen.RowText(1).substr(37, 4), "1040");
   EXPECT_EQ(gone.screen.RowText(4).find('*'), std::string::npos) << gone.screen.RowText(4);
-  EXPECT_EQ(core::ScreenAsText(run(withW2 + "<Alt-D><Down><Space><Enter>Y<Alt-R>").screen).find("ACME CORP"),
+  EXPECT_EQ(core::ScreenAsText(Run(withW2 + "<Alt-D><Down><Space><Enter>Y<Alt-R>").screen).find("ACME CORP"),
             std::string::npos);
 }
 
