@@ -104,6 +104,7 @@ DosError DosFileSystem::HostError(int err, DosError notFound) {
       return DosError::kTooManyOpenFiles;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       return DosError::kDiskFull;
     case EXDEV:
       return DosError::kNotSameDevice;
@@ -388,6 +389,15 @@ DosResult DosFileSystem::Seek(int handle, std::int64_t offset, SeekOrigin origin
   return {DosError::kNone, static_cast<std::uint32_t>(std::min<off_t>(pos, 0xFFFFFFFF))};
 }
 
+DosResult DosFileSystem::Commit(int handle) {
+  OpenFile* file = FindHandle(handle);
+  if (file == nullptr) return {DosError::kInvalidHandle};
+  while (::fsync(file->fd) != 0) {
+    if (errno != EINTR) return {HostError(errno)};
+  }
+  return {};
+}
+
 DosResult DosFileSystem::Close(int handle) {
   OpenFile* file = FindHandle(handle);
   if (file == nullptr) return {DosError::kInvalidHandle};
@@ -416,6 +426,14 @@ DosResult DosFileSystem::Delete(std::string_view path) {
 }
 
 DosResult DosFileSystem::Rename(std::string_view from, std::string_view to) {
+  return Move(from, to, false);
+}
+
+DosResult DosFileSystem::Replace(std::string_view from, std::string_view to) {
+  return Move(from, to, true);
+}
+
+DosResult DosFileSystem::Move(std::string_view from, std::string_view to, bool replace) {
   const ParsedPath target = ParseDosPath(to, current_);
   if (!target.ok()) return {target.error};
   const Resolved source = Resolve(from);
@@ -425,18 +443,40 @@ DosResult DosFileSystem::Rename(std::string_view from, std::string_view to) {
   const Resolved dest = ResolveParsed(target.path);
   if (!dest.ok()) return {dest.error};
   if (source.path.IsRoot() || dest.path.IsRoot()) return {DosError::kAccessDenied};
+  std::string destPath;
   if (dest.exists) {
-    // Only a change of the name's case may land on an existing entry: the same file.
     struct stat a {}, b {};
-    if (::stat(source.hostPath.c_str(), &a) != 0 || ::stat(dest.hostPath.c_str(), &b) != 0 ||
-        a.st_dev != b.st_dev || a.st_ino != b.st_ino) {
+    if (::stat(source.hostPath.c_str(), &a) != 0 || ::stat(dest.hostPath.c_str(), &b) != 0) {
+      return {DosError::kAccessDenied};
+    }
+    const bool sameFile = a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    if (replace && !sameFile) {
+      // Only a plain file that DOS could delete is replaced; it keeps its spelling.
+      if (!S_ISREG(a.st_mode) || !S_ISREG(b.st_mode) || (b.st_mode & S_IWUSR) == 0) {
+        return {DosError::kAccessDenied};
+      }
+      destPath = dest.hostPath;
+    } else if (!sameFile) {
+      // Only a change of the name's case may land on an existing entry: the same file.
       return {DosError::kAccessDenied};
     }
   }
   if (source.drive->readOnly) return {Critical(kCriticalWriteProtect)};
   const std::string destDir = dest.hostPath.substr(0, dest.hostPath.rfind('/'));
-  const std::string destPath = Join(destDir.empty() ? "/" : destDir, dest.path.parts.back());
+  if (destPath.empty()) destPath = Join(destDir.empty() ? "/" : destDir, dest.path.parts.back());
   if (::rename(source.hostPath.c_str(), destPath.c_str()) != 0) return {HostError(errno)};
+  if (replace) {
+    // The new directory entry must be on the disk too, or a crash could bring the old back.
+    const int dir = ::open(destDir.empty() ? "/" : destDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return {HostError(errno)};
+    int synced = 0;
+    while ((synced = ::fsync(dir)) != 0 && errno == EINTR) {
+    }
+    const int err = errno;
+    ::close(dir);
+    // Some file systems cannot sync a directory (EINVAL); the rename itself has been made.
+    if (synced != 0 && err != EINVAL) return {HostError(err)};
+  }
   return {};
 }
 

@@ -132,12 +132,20 @@ class DosFileSystem {
   DosResult ReadLine(int handle, std::string& line);
   // Value: the new position from the start of the file.
   DosResult Seek(int handle, std::int64_t offset, SeekOrigin origin);
+  // Puts everything written through the handle on the disk before answering, as DOS's commit
+  // call does; what must survive a crash (a file about to replace another) is committed first.
+  DosResult Commit(int handle);
   DosResult Close(int handle);
   void CloseAll();
 
   DosResult Delete(std::string_view path);
   // Within one drive (else 17); a file or directory may also move to another directory.
   DosResult Rename(std::string_view from, std::string_view to);
+  // Renames a file over another in one step: at every moment the target name holds either the
+  // old file or the new one, and the change is on the disk when the call answers. Without a
+  // target it is a plain rename. A target that is a directory or a read-only file is refused
+  // (5), as DOS would not delete it.
+  DosResult Replace(std::string_view from, std::string_view to);
   // True when the path names an existing file (not a directory).
   bool FileExists(std::string_view path);
 
@@ -206,6 +214,7 @@ class DosFileSystem {
   DosResult OpenWith(std::string_view path, const OpenSpec& how);
   OpenFile* FindHandle(int handle);
   DosResult WriteRaw(OpenFile& file, const std::uint8_t* data, std::size_t count);
+  DosResult Move(std::string_view from, std::string_view to, bool replace);
   bool IsCurrentDirectory(const DosPath& path) const;
 
   DriveMap drives_;

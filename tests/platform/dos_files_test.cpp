@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -194,6 +196,55 @@ TEST_F(DosFilesTest, RenameAndDelete) {
   EXPECT_EQ(fs_.Delete("C:\\B.R93").error, DosError::kFileNotFound);
   EXPECT_EQ(fs_.Delete("C:\\SUB").error, DosError::kAccessDenied);
   EXPECT_TRUE(criticals_.empty());
+}
+
+TEST_F(DosFilesTest, ReplaceTakesTheTargetsPlaceInOneStep) {
+  tmp_.Write("c/new.$$$", "new");
+  tmp_.Write("c/smith.r93", "old");
+  EXPECT_TRUE(fs_.Replace("C:\\NEW.$$$", "C:\\SMITH.R93").ok());
+  EXPECT_EQ(tmp_.Read("c/smith.r93"), "new") << "the old file's spelling stays";
+  EXPECT_FALSE(tmp_.Exists("c/new.$$$"));
+  EXPECT_FALSE(tmp_.Exists("c/SMITH.R93"));
+
+  tmp_.Write("c/A.$$$", "a");
+  EXPECT_TRUE(fs_.Replace("C:\\A.$$$", "C:\\A.R93").ok()) << "no target: a plain rename";
+  EXPECT_EQ(tmp_.Read("c/A.R93"), "a");
+
+  // What DOS could not delete is not replaced, and the source stays where it was.
+  tmp_.Write("c/B.$$$", "b");
+  tmp_.MakeDir("c/DIR.R93");
+  tmp_.Write("c/RO.R93", "read-only");
+  std::filesystem::permissions(tmp_.Sub("c/RO.R93"), std::filesystem::perms::owner_read);
+  EXPECT_EQ(fs_.Replace("C:\\B.$$$", "C:\\DIR.R93").error, DosError::kAccessDenied);
+  EXPECT_EQ(fs_.Replace("C:\\B.$$$", "C:\\RO.R93").error, DosError::kAccessDenied);
+  EXPECT_EQ(fs_.Replace("C:\\B.$$$", "B:\\B.R93").error, DosError::kNotSameDevice);
+  EXPECT_EQ(tmp_.Read("c/B.$$$"), "b");
+  EXPECT_EQ(tmp_.Read("c/RO.R93"), "read-only");
+  EXPECT_TRUE(criticals_.empty());
+}
+
+TEST_F(DosFilesTest, CommitAndAFileTooLargeForTheDisk) {
+  const DosResult h = fs_.Create("C:\\A.$$$");
+  ASSERT_TRUE(h.ok());
+  const int handle = static_cast<int>(h.value);
+  EXPECT_TRUE(fs_.Write(handle, std::string_view("abc")).ok());
+  EXPECT_TRUE(fs_.Commit(handle).ok());
+  EXPECT_EQ(fs_.Commit(DosFileSystem::kHandleCount - 1).error, DosError::kInvalidHandle);
+
+  // A file the host will not let grow is a full disk, with the bytes that fitted reported.
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 5;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const DosResult full = fs_.Write(handle, std::string_view("defgh"));
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(full.error, DosError::kDiskFull);
+  EXPECT_EQ(full.value, 2u);
+  fs_.Close(handle);
+  EXPECT_EQ(tmp_.Read("c/A.$$$"), "abcde");
 }
 
 TEST_F(DosFilesTest, PathsNeverLeaveTheDrive) {
