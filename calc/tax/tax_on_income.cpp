@@ -1,6 +1,7 @@
 #include "calc/tax/tax_on_income.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "calc/rounding.h"
 
@@ -43,10 +44,13 @@ Amount TaxOnIncome(Amount income, char mode, char filingStatus, char roundToDoll
   const bool exact = income >= kTaxTableLimit || mode == kTax1994 || mode == kTaxSingle1993 || mode == kTaxLumpSum;
   const Amount taxed = exact ? income : TaxTableIncome(income);
   const char rounding = exact ? roundToDollars : 'Y';
-  const double tax = static_cast<double>(taxed - row.threshold) * static_cast<double>(row.rate) +
-                     static_cast<double>(row.base) + 0.5;
-  const float held = static_cast<float>(tax);
-  return RoundAmount(ToAmount(std::trunc(static_cast<double>(held))), rounding);
+  // Exact cents: the schedules' rates are whole hundredths of a percent, so the excess over the
+  // row's threshold is taxed in integers and rounded half up to the cent. (Holding the sum in
+  // single precision, as the tables' float rates would suggest, loses cents on large taxes.)
+  const std::int64_t rateBP = std::lround(static_cast<double>(row.rate) * 10000.0);
+  const std::int64_t excess = static_cast<std::int64_t>(taxed) - row.threshold;
+  const std::int64_t tax = row.base + (excess * rateBP + 5000) / 10000;
+  return RoundAmount(ToAmount(static_cast<double>(tax)), rounding);
 }
 
 float MarginalRate(Amount income, char filingStatus) {

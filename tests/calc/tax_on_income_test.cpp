@@ -57,9 +57,9 @@ TEST(TaxOnIncome, IsExactFromOneHundredThousandDollarsAndInTheOtherModes) {
       {kTaxTable, '1', Dollars(123'456.78), Dollars(34'216.44), Dollars(34'216)},
       {kTaxTable, '1', Dollars(250'000), Dollars(79'772), Dollars(79'772)},
       {kTaxTable, '1', Dollars(1'000'000), Dollars(376'772), Dollars(376'772)},
-      // the sum is held in single precision: large taxes lose or gain a cent
-      {kTaxTable, '1', Dollars(1'000'000.03), Dollars(376'772.00), Dollars(376'772)},
-      {kTaxTable, '2', Dollars(300'000.01), Dollars(95'328.51), Dollars(95'329)},
+      // exact to the cent however large the tax
+      {kTaxTable, '1', Dollars(1'000'000.03), Dollars(376'772.01), Dollars(376'772)},
+      {kTaxTable, '2', Dollars(300'000.01), Dollars(95'328.50), Dollars(95'329)},
       // 1994, exact below $100,000 too
       {kTax1994, '1', Dollars(50'000), Dollars(11'042.50), Dollars(11'043)},
       {kTax1994, '2', Dollars(38'000), Dollars(5'700), Dollars(5'700)},
