@@ -1,0 +1,25 @@
+// The client instruction letter and the client statement of a return: fixed blocks that the
+// letter writer fills and the return file carries, each with a flag saying whether the
+// return holds it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace kelvra::returns {
+
+inline constexpr std::size_t kClientBlockBytes = 7920;
+
+struct ClientBlock {
+  char Flag = 'N';  // 'Y' when the return holds the block
+  std::array<std::uint8_t, kClientBlockBytes> bytes{};
+  bool Held() const { return Flag == 'Y'; }
+};
+
+struct ClientBlocks {
+  ClientBlock InstructionLetter;
+  ClientBlock Statement;
+};
+
+}  // namespace kelvra::returns

@@ -1,0 +1,48 @@
+// Saving the return in memory under its name in the save directory, so that the old return
+// is never lost: the new file is written as NAME.$$$ and committed to the disk, and only then
+// takes the place of NAME.R93 in one step. The old file may be kept as NAME.BAK.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/system.h"
+#include "returns/client_blocks.h"
+
+namespace kelvra::returns {
+
+inline constexpr std::string_view kReturnExtension = ".R93";
+inline constexpr std::string_view kSavingExtension = ".$$$";
+inline constexpr std::string_view kBackupExtension = ".BAK";
+
+// What the preparer answers when the return file exists already.
+enum class ReplaceAnswer {
+  kReplaceKeepingBackup,  // '1': the old file becomes the backup
+  kReplaceWithoutBackup,  // '2'
+  kDoNotSave,             // '3' or Esc
+};
+using ReplaceQuestion = std::function<ReplaceAnswer()>;
+
+// The save directory as the paths are built from it: trailing blanks cut, and a bare drive
+// ("A" or "A:") made its root ("A:\").
+std::string SaveDirectoryPath(std::string_view directory);
+
+// True for a return name that names a file in the save directory and nothing else: one to
+// eight characters of a DOS name (blanks do not count), without a drive, a path separator or
+// a dot, so it can neither leave the directory nor change the extension.
+bool IsPlainReturnName(std::string_view name);
+
+// Saves the return as CurrentReturnName in saveDirectory. When the return file exists,
+// askReplace decides. The new file is written and committed as NAME.$$$ first; only then
+// does the old file become NAME.BAK (when asked for) and the new one take the name NAME.R93,
+// so a failure or a crash at any moment leaves the old return or the new one whole. 1 when
+// the return was saved; 0 when the preparer chose not to save or with the message shown:
+// "Invalid filename" for a name that is not plain, "Disk drive error" when the directory
+// cannot be reached or the backup cannot be made, the write's own failures. Then NAME.R93 is
+// as it was. The .$$$ file never outlives the call, and the copy and screen current before
+// are current again afterwards.
+int SaveReturnFile(core::System& sys, const ClientBlocks& blocks, std::string_view saveDirectory,
+                   const ReplaceQuestion& askReplace);
+
+}  // namespace kelvra::returns

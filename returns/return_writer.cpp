@@ -1,0 +1,122 @@
+#include "returns/return_writer.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/copy_selection.h"
+#include "platform/dos_files.h"
+#include "returns/return_records.h"
+#include "ui/field_value.h"
+
+namespace kelvra::returns {
+
+namespace {
+
+// Types whose values are all computed from other copies: nothing of theirs is saved.
+bool HasComputedValuesOnly(std::uint8_t t) { return t == 49 || t == 50 || t == 51; }
+
+bool IsBlankText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+// The value bytes a field's record carries, or nothing when the field gets no record: its
+// value is empty and its state byte is 0.
+std::optional<std::span<const std::uint8_t>> SavedValue(core::System& sys, const ui::FieldDef& field,
+                                                        std::uint8_t state) {
+  const std::span<const std::uint8_t> bytes = ui::ValueBytes(sys.store, field);
+  if (bytes.empty()) return std::nullopt;  // a field bound to no value has nothing to save
+  bool empty = false;
+  switch (ui::FieldTypeOf(field)) {
+    case 'A':
+      if (IsBlankText(ui::ReadFieldText(sys.store, field))) {
+        // Blank text is kept only for its state byte, and then without the text.
+        if (state == 0) return std::nullopt;
+        return std::span<const std::uint8_t>{};
+      }
+      return bytes;
+    case 'B': empty = bytes[0] == ' '; break;
+    // An unanswered question shows '_'; a cleared copy holds a blank there.
+    case 'Y': empty = bytes[0] == '_' || bytes[0] == ' '; break;
+    default: empty = ui::ReadFieldNumber(sys.store, field) == 0; break;
+  }
+  if (empty && state == 0) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+std::string SavedTimeText(const platform::LocalTime& now) {
+  const auto two = [](int v) {
+    return std::string{static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
+  };
+  return two(now.hour) + ":" + two(now.minute);
+}
+
+std::string ReturnDcnText(const core::System& sys) {
+  const std::vector<std::uint8_t>& block = sys.store.returnWide;
+  if (block.size() < kDcnLength) return std::string(kDcnLength, ' ');
+  return std::string(block.end() - static_cast<std::ptrdiff_t>(kDcnLength), block.end());
+}
+
+ReturnBytes BuildReturnRecords(core::System& sys, const ClientBlocks& blocks) {
+  ReturnBytes out;
+  AppendHeaderRecord(out.bytes, ReturnDcnText(sys), SavedTimeText(sys.host.clock.Now()), sys.ReturnDescription);
+  for (int i = 0; i <= sys.store.LastCopyIndex && i <= core::kLastCopySlot; ++i) {
+    const core::FormCopy& copy = sys.store.copies[static_cast<std::size_t>(i)];
+    AppendCopyRecord(out.bytes, copy);
+    const std::uint8_t t = copy.CopyType;
+    if (!copy.InUse() || t >= core::kFormTypeCount || HasComputedValuesOnly(t)) continue;
+    if (sys.screens.MakeScreenCurrent(t) != 1) {
+      out.failure = ui::msg::kCantWriteReturn;
+      return out;
+    }
+    if (core::SelectCopy(sys, t, i) != 1) {
+      out.failure = ui::msg::kErrorLoadingReturn;
+      return out;
+    }
+    const std::vector<ui::FieldDef>& fields = sys.screens.Form().fields.fields;
+    const core::FieldStateArray& states = sys.store.FieldStateOf(t);
+    for (std::size_t f = 0; f < fields.size() && f < states.size(); ++f) {
+      const std::uint8_t state = states[f];
+      if (const auto value = SavedValue(sys, fields[f], state)) {
+        AppendFieldRecord(out.bytes, static_cast<std::uint16_t>(f), fields[f].FieldCode, state, *value);
+      }
+    }
+  }
+  AppendBlockRecord(out.bytes, kReturnWideTag, sys.store.returnWide);
+  if (blocks.InstructionLetter.Held()) AppendBlockRecord(out.bytes, kLetterTag, blocks.InstructionLetter.bytes);
+  if (blocks.Statement.Held()) AppendBlockRecord(out.bytes, kStatementTag, blocks.Statement.bytes);
+  return out;
+}
+
+int WriteReturn(core::System& sys, const ClientBlocks& blocks, std::string_view path) {
+  platform::DosFileSystem& files = sys.host.files;
+  sys.CriticalErrorCode = core::kNoCriticalError;
+  const platform::DosResult created = files.Create(path);
+  if (!created.ok()) {
+    ui::ShowMessage(sys.tk, sys.CriticalErrorCode == core::kNoCriticalError ? ui::msg::kInvalidFilename
+                                                                            : ui::msg::kDiskDriveError);
+    return 0;
+  }
+  const int handle = static_cast<int>(created.value);
+  ui::ShowNotice(sys.tk, kSavingNotice);
+
+  const ReturnBytes stream = BuildReturnRecords(sys, blocks);
+  std::optional<ui::MessageCode> failure = stream.failure;
+  if (!failure) {
+    const platform::DosResult written = files.Write(handle, stream.bytes);
+    // The file must be whole on the disk before it may take the place of the old one.
+    if (!written.ok() || written.value != stream.bytes.size() || !files.Commit(handle).ok()) {
+      failure = ui::msg::kDisketteError;
+    }
+  }
+  if (!files.Close(handle).ok() && !failure) failure = ui::msg::kDisketteError;
+  ui::ClearNotice(sys.tk);
+  if (failure) {
+    ui::ShowMessage(sys.tk, *failure);
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace kelvra::returns

@@ -1,0 +1,44 @@
+// Writing the return in memory as a return file: the header, every copy with the fields that
+// hold something, and the return-wide blocks.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/system.h"
+#include "platform/clock.h"
+#include "returns/client_blocks.h"
+#include "ui/messages.h"
+
+namespace kelvra::returns {
+
+inline constexpr std::string_view kSavingNotice = "Saving tax return...";
+
+struct ReturnBytes {
+  std::vector<std::uint8_t> bytes;
+  std::optional<ui::MessageCode> failure;  // set when a copy could not be made current
+};
+
+// "HH:MM", as the clock on the screen shows the time.
+std::string SavedTimeText(const platform::LocalTime& now);
+
+// The DCN the return-wide block keeps in its last bytes.
+std::string ReturnDcnText(const core::System& sys);
+
+// The record stream of the return in memory. Each copy in turn is made current (its screen,
+// then the copy), so the last copy of the table is current afterwards; the caller puts its
+// own copy back. Copies whose values are all computed (Forms 49, 50, 51) and free slots carry
+// no field records. A copy whose screen cannot be read stops the stream with "Can't write tax
+// return to disk", one that cannot be made current with "Error loading tax return".
+ReturnBytes BuildReturnRecords(core::System& sys, const ClientBlocks& blocks);
+
+// Creates the file at path and writes the stream into it, committed to the disk before it is
+// closed. 1; 0 with the message shown: "Invalid filename" when the file cannot be created,
+// "Disk drive error" after a critical error, "Diskette error (probably full)" for a short or
+// failed write, or the failure of building the stream.
+int WriteReturn(core::System& sys, const ClientBlocks& blocks, std::string_view path);
+
+}  // namespace kelvra::returns

@@ -1,0 +1,141 @@
+// Saving a return: the .$$$ / .BAK sequence, what a failed write leaves, and the names and
+// directories that are refused or completed.
+#include "returns/return_save.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "returns/return_writer.h"
+#include "tests/returns/return_fixture.h"
+
+namespace kelvra::returns {
+namespace {
+
+using testing::GoldenBytes;
+using testing::ReturnFileTest;
+
+class SaveTest : public ReturnFileTest {
+ protected:
+  SaveTest() {
+    BuildSmallReturn();
+    sys.CurrentReturnName = "SMITH   ";
+  }
+
+  int Save(ReplaceAnswer answer) {
+    return SaveReturnFile(sys, blocks, "C:\\TAX", [this, answer] {
+      ++questions;
+      return answer;
+    });
+  }
+  // A save whose write fails part way: the host lets no file grow past 2000 bytes, which the
+  // work file the save parks copies in stays below and the return file does not.
+  int SaveOnAFullDisk(ReplaceAnswer answer) {
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 2000;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const int result = Save(answer);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldHandler);
+    return result;
+  }
+  // The message row holds the message from column 3.
+  bool Shows(const std::string& message) { return MessageRow().substr(2, message.size()) == message; }
+  std::string Saved() { return tmp.Read("c/TAX/SMITH.R93"); }
+  std::string Golden() {
+    const std::vector<std::uint8_t> bytes = GoldenBytes("small_return.hex");
+    return {bytes.begin(), bytes.end()};
+  }
+
+  int questions = 0;
+};
+
+TEST_F(SaveTest, ANewReturnIsSavedWithoutAQuestion) {
+  sys.ReturnUnchanged = 0;
+  ASSERT_EQ(Save(ReplaceAnswer::kDoNotSave), 1);
+  EXPECT_EQ(questions, 0);
+  EXPECT_EQ(Saved(), Golden());
+  EXPECT_FALSE(tmp.Exists("c/TAX/SMITH.$$$"));
+  EXPECT_FALSE(tmp.Exists("c/TAX/SMITH.BAK"));
+  EXPECT_EQ(sys.ReturnUnchanged, 1);
+  // The main form was current before the save walked the W-2s, and is again.
+  EXPECT_EQ(sys.screens.CurrentScreenType, 1);
+  EXPECT_EQ(Number(7), 123'456);
+}
+
+TEST_F(SaveTest, AnExistingReturnIsReplacedAsThePreparerAnswers) {
+  struct Case {
+    ReplaceAnswer answer;
+    int result;
+    const char* r93;
+    const char* bak;
+  };
+  const std::string golden = Golden();
+  for (const Case& c : {Case{ReplaceAnswer::kReplaceKeepingBackup, 1, nullptr, "old"},
+                        Case{ReplaceAnswer::kReplaceWithoutBackup, 1, nullptr, "older"},
+                        Case{ReplaceAnswer::kDoNotSave, 0, "old", "older"}}) {
+    tmp.Write("c/TAX/SMITH.R93", "old");
+    tmp.Write("c/TAX/SMITH.BAK", "older");
+    questions = 0;
+    EXPECT_EQ(Save(c.answer), c.result);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(Saved(), c.r93 != nullptr ? std::string(c.r93) : golden);
+    EXPECT_EQ(tmp.Read("c/TAX/SMITH.BAK"), c.bak);
+    EXPECT_FALSE(tmp.Exists("c/TAX/SMITH.$$$"));
+  }
+}
+
+// A failed write never touches the old return or its backup, whatever the answer.
+TEST_F(SaveTest, AFailedWriteLeavesTheOldReturnWhole) {
+  for (const ReplaceAnswer answer : {ReplaceAnswer::kReplaceKeepingBackup, ReplaceAnswer::kReplaceWithoutBackup}) {
+    tmp.Write("c/TAX/SMITH.R93", "old");
+    tmp.Write("c/TAX/SMITH.BAK", "older");
+    sys.ReturnUnchanged = 0;
+    EXPECT_EQ(SaveOnAFullDisk(answer), 0);
+    EXPECT_EQ(Saved(), "old");
+    EXPECT_EQ(tmp.Read("c/TAX/SMITH.BAK"), "older");
+    EXPECT_FALSE(tmp.Exists("c/TAX/SMITH.$$$"));
+    EXPECT_EQ(sys.ReturnUnchanged, 0);
+    EXPECT_TRUE(Shows("Diskette error (probably full)"));
+  }
+  EXPECT_EQ(Number(7), 123'456) << "the return in memory is unchanged";
+}
+
+TEST_F(SaveTest, AFileThatCannotBeCreatedIsAnInvalidFilename) {
+  tmp.MakeDir("c/TAX/SMITH.$$$");
+  tmp.Write("c/TAX/SMITH.R93", "old");
+  EXPECT_EQ(Save(ReplaceAnswer::kReplaceKeepingBackup), 0);
+  EXPECT_EQ(Saved(), "old");
+  EXPECT_FALSE(tmp.Exists("c/TAX/SMITH.BAK"));
+  EXPECT_TRUE(Shows("Invalid filename"));
+}
+
+TEST_F(SaveTest, AnUnreachableDirectoryIsADiskDriveError) {
+  EXPECT_EQ(SaveReturnFile(sys, blocks, "D:\\", [] { return ReplaceAnswer::kReplaceWithoutBackup; }), 0);
+  EXPECT_TRUE(Shows("Disk drive error"));
+}
+
+TEST_F(SaveTest, NamesThatWouldLeaveTheDirectoryAreRefused) {
+  tmp.MakeDir("c/OTHER");
+  for (const char* name : {"..\\OTHER", "../OTHER", "C:SMITH", "A.B", "..", "        ", "SMITH*", "NINECHARS"}) {
+    sys.CurrentReturnName = name;
+    EXPECT_EQ(Save(ReplaceAnswer::kReplaceWithoutBackup), 0) << name;
+    EXPECT_TRUE(Shows("Invalid filename")) << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(tmp.Sub("c/OTHER")));
+  EXPECT_TRUE(std::filesystem::is_empty(tmp.Sub("c/TAX")));
+  for (const char* name : {"SMITH   ", "smith", "J SMITH", "A1_$~!"}) EXPECT_TRUE(IsPlainReturnName(name)) << name;
+}
+
+TEST(SaveDirectory, ABareDriveBecomesItsRoot) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"A", "A:\\"}, {"C:   ", "C:\\"}, {"C:\\", "C:\\"}, {"C:\\TAX   ", "C:\\TAX"}, {"", ""}};
+  for (const auto& [typed, used] : cases) EXPECT_EQ(SaveDirectoryPath(typed), used) << typed;
+}
+
+}  // namespace
+}  // namespace kelvra::returns
