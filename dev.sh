@@ -80,7 +80,8 @@ case $command in
     ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
     ;;
   sanitize)
-    build "$root/build-sanitize" -DKELVRA_SANITIZE=ON -DKELVRA_BENCHMARKS=OFF
+    # Unoptimised: it compiles much faster, and the tests are quick even so.
+    build "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKELVRA_SANITIZE=ON -DKELVRA_BENCHMARKS=OFF
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
     ;;
