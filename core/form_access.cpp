@@ -61,4 +61,15 @@ int FindCopy(const System& sys, std::uint8_t t, int n) {
   return index;
 }
 
+void ClearAllLineData(System& sys) {
+  FormStore& store = sys.store;
+  store.workingRecord.fill(0);
+  store.SwappedInType = 0;
+  for (std::uint8_t t = 1; t < kFormTypeCount; ++t) {
+    store.FieldStateOf(t).fill(0);
+    const std::span<std::uint8_t> save = SaveAreaOf(sys, t);
+    std::fill(save.begin(), save.end(), std::uint8_t{0});
+  }
+}
+
 }  // namespace kelvra::core

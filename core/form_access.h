@@ -22,4 +22,9 @@ void SwapInForm(System& sys, std::uint8_t t);
 // main forms and when the chain is shorter.
 int FindCopy(const System& sys, std::uint8_t t, int n);
 
+// Zeroes the line data and the state bytes of every form type other than the menus: the
+// working record, every save area and every FieldState array. A new or loaded return starts
+// from nothing, so that no copy can show figures left over from the return before it.
+void ClearAllLineData(System& sys);
+
 }  // namespace kelvra::core

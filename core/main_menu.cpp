@@ -1,5 +1,6 @@
 #include "core/main_menu.h"
 
+#include "core/form_access.h"
 #include "core/menu_screen.h"
 #include "core/new_return.h"
 #include "core/setup_menu.h"
@@ -48,6 +49,7 @@ void RunSetUpMenu(System& sys) {
 void ResetReturn(System& sys) {
   sys.tk.MessageShown = 0;
   sys.store.ForgetCopies(sys.forms);
+  ClearAllLineData(sys);
 }
 
 void ReturnMenu(System& sys) {

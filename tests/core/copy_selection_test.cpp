@@ -6,6 +6,7 @@
 
 #include "core/copy_parking.h"
 #include "core/form_access.h"
+#include "core/main_menu.h"
 #include "tests/core/form_store_fixture.h"
 
 namespace kelvra::core {
@@ -29,6 +30,18 @@ TEST_F(FormStoreTest, SwappingTypesKeepsEachTypesDataInItsSaveArea) {
   // The main form is never swapped: the working record keeps the last type.
   ASSERT_EQ(sys.screens.MakeScreenCurrent(1), 1);
   EXPECT_EQ(sys.store.SwappedInType, 7);
+}
+
+TEST_F(FormStoreTest, ANewReturnStartsWithNothingLeftInTheSaveAreas) {
+  ASSERT_EQ(sys.screens.MakeScreenCurrent(kW2), 1);
+  SetNumber(kWages, 4321);
+  ASSERT_EQ(sys.screens.MakeScreenCurrent(7), 1);  // the W-2's figures wait in its save area
+  SetNumber(3, 77);
+  ResetReturn(sys);
+  ASSERT_EQ(sys.screens.MakeScreenCurrent(kW2), 1);
+  EXPECT_EQ(Number(kWages), 0);
+  ASSERT_EQ(sys.screens.MakeScreenCurrent(7), 1);
+  EXPECT_EQ(Number(3), 0);
 }
 
 TEST_F(FormStoreTest, SelectingTheLiveCopyAgainMovesNothing) {
