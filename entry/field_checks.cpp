@@ -1,5 +1,7 @@
 #include "entry/field_checks.h"
 
+#include "core/return_dcn.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -30,7 +32,6 @@ constexpr std::array<std::string_view, 10> kSsnWords = {
     "NRA        ", "DECEDENT   ", "REFUSED    ", "TAXEXEMPT  ", "EXEMPT     ",
     "UNABLE     ", "AMISH      ", "MENNONITE  ", "SSA205(c)  ", "See Stmt   "};
 constexpr std::string_view kSsnApplied = "APPLIED";
-constexpr std::size_t kDcnLength = 5;
 
 bool IsBlank(char c) { return c == ' ' || c == '\0'; }
 
@@ -174,20 +175,6 @@ char ReturnFilingStatus(core::System& sys) {
   return c == '\0' ? ' ' : c;
 }
 
-std::string ReturnDcn(const core::System& sys) {
-  const std::vector<std::uint8_t>& block = sys.store.returnWide;
-  if (block.size() < kDcnLength) return std::string(kDcnLength, ' ');
-  return std::string(block.end() - static_cast<std::ptrdiff_t>(kDcnLength), block.end());
-}
-
-void SetReturnDcn(core::System& sys, std::string_view dcn) {
-  std::vector<std::uint8_t>& block = sys.store.returnWide;
-  if (block.size() < kDcnLength) return;
-  std::string text(dcn.substr(0, std::min(dcn.size(), kDcnLength)));
-  text.resize(kDcnLength, ' ');
-  std::copy(text.begin(), text.end(), block.end() - static_cast<std::ptrdiff_t>(kDcnLength));
-}
-
 int CheckFormField(core::System& sys, std::uint8_t formType, int fieldIndex,
                    const std::function<void(core::System&, int copyIndex)>& recalcChain) {
   ui::ScreenFields* screen = sys.screens.ScreenFieldsOf(formType);
@@ -206,7 +193,7 @@ int CheckFormField(core::System& sys, std::uint8_t formType, int fieldIndex,
     return 0;
   }
   if (formType == kFormDeclaration && field.HasLabel("DCN")) {
-    SetReturnDcn(sys, ValueText(sys.store, field));
+    core::SetReturnDcn(sys, ValueText(sys.store, field));
   } else if (formType == kFormW2 && field.HasLabel("wage")) {
     RefreshWages(sys, recalcChain);
   }

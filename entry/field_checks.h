@@ -27,11 +27,6 @@ std::optional<ui::MessageCode> MaskRefusal(ui::ValueRecords& records, const ui::
 // The filing-status character of the return's main form; a blank when it has none.
 char ReturnFilingStatus(core::System& sys);
 
-// The return's document control number: five characters at the end of the return-wide
-// block.
-std::string ReturnDcn(const core::System& sys);
-void SetReturnDcn(core::System& sys, std::string_view dcn);
-
 // The checks of the field of the form type's screen just left, with the actions some forms
 // take at that moment. 1 accepted; 0 refused, its message shown. `recalcChain` recomputes a
 // copy and the copies it hangs from (a W-2's wages reach its parent line through it).

@@ -5,6 +5,8 @@
 // the content in its length; a block record has length 3 and its fixed-size block follows.
 #pragma once
 
+#include "core/return_dcn.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -30,7 +32,7 @@ inline constexpr std::size_t kCopyRecordBytes = 3 + core::kFormCopyBytes;
 inline constexpr std::size_t kFieldRecordBytes = 7;
 inline constexpr std::size_t kBlockRecordBytes = 3;
 
-inline constexpr std::size_t kDcnLength = 5;
+inline constexpr std::size_t kDcnLength = core::kDcnLength;
 inline constexpr std::size_t kSavedTimeLength = 5;  // "HH:MM"
 inline constexpr std::size_t kDescriptionLength = 25;
 // The header of a return written by the prior-year conversion starts so instead of "D=".

@@ -1,5 +1,7 @@
 #include "returns/return_writer.h"
 
+#include "core/return_dcn.h"
+
 #include <algorithm>
 #include <span>
 
@@ -52,15 +54,9 @@ std::string SavedTimeText(const platform::LocalTime& now) {
   return two(now.hour) + ":" + two(now.minute);
 }
 
-std::string ReturnDcnText(const core::System& sys) {
-  const std::vector<std::uint8_t>& block = sys.store.returnWide;
-  if (block.size() < kDcnLength) return std::string(kDcnLength, ' ');
-  return std::string(block.end() - static_cast<std::ptrdiff_t>(kDcnLength), block.end());
-}
-
 ReturnBytes BuildReturnRecords(core::System& sys, const ClientBlocks& blocks) {
   ReturnBytes out;
-  AppendHeaderRecord(out.bytes, ReturnDcnText(sys), SavedTimeText(sys.host.clock.Now()), sys.ReturnDescription);
+  AppendHeaderRecord(out.bytes, core::ReturnDcn(sys), SavedTimeText(sys.host.clock.Now()), sys.ReturnDescription);
   for (int i = 0; i <= sys.store.LastCopyIndex && i <= core::kLastCopySlot; ++i) {
     const core::FormCopy& copy = sys.store.copies[static_cast<std::size_t>(i)];
     AppendCopyRecord(out.bytes, copy);

@@ -25,9 +25,6 @@ struct ReturnBytes {
 // "HH:MM", as the clock on the screen shows the time.
 std::string SavedTimeText(const platform::LocalTime& now);
 
-// The DCN the return-wide block keeps in its last bytes.
-std::string ReturnDcnText(const core::System& sys);
-
 // The record stream of the return in memory. Each copy in turn is made current (its screen,
 // then the copy), so the last copy of the table is current afterwards; the caller puts its
 // own copy back. Copies whose values are all computed (Forms 49, 50, 51) and free slots carry

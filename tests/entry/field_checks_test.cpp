@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/return_dcn.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -225,7 +227,7 @@ TEST_F(CheckFormFieldTest, SpouseFormOnlyOnJointReturn) {
 TEST_F(CheckFormFieldTest, ControlNumberBecomesTheReturns) {
   SetFirst(kDeclaration, "AB12");
   EXPECT_EQ(CheckFormField(sys, kDeclaration, 0), 1);
-  EXPECT_EQ(ReturnDcn(sys), "AB12 ");
+  EXPECT_EQ(core::ReturnDcn(sys), "AB12 ");
   EXPECT_EQ(sys.store.returnWide.back(), ' ');
 }
 
