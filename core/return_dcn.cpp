@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/text_helpers.h"
+
 namespace kelvra::core {
 
 std::string ReturnDcn(const System& sys) {
@@ -13,8 +15,7 @@ std::string ReturnDcn(const System& sys) {
 void SetReturnDcn(System& sys, std::string_view dcn) {
   std::vector<std::uint8_t>& block = sys.store.returnWide;
   if (block.size() < kDcnLength) return;
-  std::string text(dcn.substr(0, std::min(dcn.size(), kDcnLength)));
-  text.resize(kDcnLength, ' ');
+  const std::string text = ui::LeftJustified(dcn, kDcnLength);
   std::copy(text.begin(), text.end(), block.end() - static_cast<std::ptrdiff_t>(kDcnLength));
 }
 

@@ -9,6 +9,7 @@
 #include "ui/key_input.h"
 #include "ui/key_labels.h"
 #include "ui/screen_text.h"
+#include "ui/text_helpers.h"
 #include "ui/video.h"
 
 namespace kelvra::entry {
@@ -20,12 +21,6 @@ namespace screen = forms::fiscrn1;
 constexpr int kPagerRow = 22;
 constexpr int kPgUpColumn = 22;
 constexpr int kPgDnColumn = 28;
-
-std::string Padded(std::string_view text, std::size_t width) {
-  std::string s(text.substr(0, std::min(text.size(), width)));
-  s.resize(width, ' ');
-  return s;
-}
 
 // " 1." .. "99.": the item's number, right-aligned in three columns.
 std::string NumberLabel(int item) {
@@ -62,13 +57,13 @@ class CopyList {
   void DrawItem(int item, std::uint8_t attr) {
     const int row = item_.FieldRow + (item - top_);
     tk_.CurrentAttr = attr;
-    ui::PutString(tk_, row, item_.FieldCol - 1, " " + Padded(ItemText(item), item_.FieldLength) + " ");
+    ui::PutString(tk_, row, item_.FieldCol - 1, " " + ui::LeftJustified(ItemText(item), item_.FieldLength) + " ");
   }
 
   void DrawScreen() {
     ui::PaintScreenText(tk_, 0, kCopyListPage);
     tk_.CurrentAttr = tk_.roles.AttrHot;
-    ui::PutString(tk_, header_.FieldRow, header_.FieldCol, Padded(sys_.forms[t_].DisplayName, header_.FieldLength));
+    ui::PutString(tk_, header_.FieldRow, header_.FieldCol, ui::LeftJustified(sys_.forms[t_].DisplayName, header_.FieldLength));
     for (int i = 0; i < kCopyListItemsPerScreen; ++i) {
       const int item = top_ + i;
       tk_.CurrentAttr = tk_.roles.AttrMenu;

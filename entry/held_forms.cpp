@@ -9,6 +9,7 @@
 #include "ui/key_input.h"
 #include "ui/key_labels.h"
 #include "ui/screen_text.h"
+#include "ui/text_helpers.h"
 #include "ui/video.h"
 
 namespace kelvra::entry {
@@ -22,12 +23,6 @@ constexpr int kPgUpColumn = 11;
 constexpr int kPgDnColumn = 17;
 constexpr int kListTop = 3;
 constexpr int kListBottom = 22;
-
-std::string Padded(std::string_view text, std::size_t width) {
-  std::string s(text.substr(0, std::min(text.size(), width)));
-  s.resize(width, ' ');
-  return s;
-}
 
 class HeldList {
  public:
@@ -103,7 +98,7 @@ class HeldList {
   }
 
   void Put(const ui::FieldDef& field, int offset, std::string_view text) {
-    ui::PutString(tk_, field.FieldRow + offset, field.FieldCol, Padded(text, field.FieldLength));
+    ui::PutString(tk_, field.FieldRow + offset, field.FieldCol, ui::LeftJustified(text, field.FieldLength));
   }
 
   // An entry: its mark, the form's short name, the form and line it hangs from (not for the

@@ -43,4 +43,10 @@ std::string RightJustifiedInteger(long value, int width) {
   return std::string(w - digits.size(), ' ') + digits;
 }
 
+std::string LeftJustified(std::string_view text, std::size_t width) {
+  std::string out(text.substr(0, std::min(text.size(), width)));
+  out.resize(width, ' ');
+  return out;
+}
+
 }  // namespace kelvra::ui

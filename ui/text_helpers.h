@@ -28,4 +28,7 @@ int EndOfText(std::string_view text);
 // The integer right-justified in width characters; all '*' when it does not fit.
 std::string RightJustifiedInteger(long value, int width);
 
+// The text cut to width characters, or blank-filled to them.
+std::string LeftJustified(std::string_view text, std::size_t width);
+
 }  // namespace kelvra::ui
