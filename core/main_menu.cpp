@@ -18,8 +18,6 @@ bool IsLeaveKey(ui::KeyCode key) {
   return key == ui::key::kEsc || key == ui::key::kF10 || key == 'Q' || key == 'q';
 }
 
-bool IsMainForm(std::uint8_t type) { return type == 1 || type == 2 || type == 76; }
-
 // The main form a new-return key of the return menu starts: 1 Form 1040, A 1040A, Z 1040EZ.
 std::uint8_t NewReturnType(ui::KeyCode key) {
   if (key == 'A' || key == 'a') return 2;
@@ -77,7 +75,7 @@ void ReturnMenu(System& sys) {
         CheckTempSpace(sys, '2');
         break;
       case '3':
-        if (!IsMainForm(sys.store.copies[0].CopyType)) {
+        if (!IsMainFormType(sys.store.copies[0].CopyType)) {
           ui::ShowMessage(sys.tk, ui::msg::kLoadReturnFirst);
         } else if (sys.temp.TempFileMode == kKeepOpen && OpenTempWorkFileForUpdate(sys) == 0) {
           ui::ShowMessage(sys.tk, ui::msg::kLoadReturnFirst);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/copy_clear.h"
+#include "forms/f1040_fields.h"
 #include "core/main_menu.h"
 
 namespace kelvra::core {
@@ -20,7 +21,7 @@ void StartNewReturn(System& sys, std::uint8_t mainType) {
   sys.screens.CurrentScreenType = 0;
   sys.store.SwappedInType = 0;
 
-  constexpr std::uint8_t kForm1040 = 1;
+  constexpr std::uint8_t kForm1040 = forms::f1040::kFormType;
   if (mainType != kForm1040) {
     if (sys.screens.MakeScreenCurrent(kForm1040) == 1) ClearCopyData(sys, kForm1040);
     sys.forms[kForm1040].CopyCount = 0;

@@ -1,6 +1,9 @@
 #include "entry/field_checks.h"
 
 #include "core/return_dcn.h"
+#include "forms/w2_fields.h"
+#include "forms/f2210_fields.h"
+#include "forms/f8453_fields.h"
 
 #include <algorithm>
 #include <array>
@@ -18,10 +21,10 @@ namespace kelvra::entry {
 
 namespace {
 
-constexpr std::uint8_t kForm1040 = 1;
-constexpr std::uint8_t kFormDeclaration = 5;  // the electronic filing declaration
-constexpr std::uint8_t kForm2210 = 17;
-constexpr std::uint8_t kFormW2 = 43;
+constexpr std::uint8_t kForm1040 = forms::f1040::kFormType;
+constexpr std::uint8_t kFormDeclaration = forms::f8453::kFormType;  // the electronic filing declaration
+constexpr std::uint8_t kForm2210 = forms::f2210::kFormType;
+constexpr std::uint8_t kFormW2 = forms::w2::kFormType;
 // Form 2210's pages: the third field of the page shown is always enterable.
 constexpr int kForm2210EnterableField = 2;
 

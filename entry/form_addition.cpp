@@ -1,6 +1,7 @@
 #include "entry/form_addition.h"
 
 #include "core/attach_search.h"
+#include "forms/f1040_fields.h"
 #include "core/attach_table.h"
 #include "core/form_store.h"
 #include "ui/messages.h"
@@ -10,7 +11,7 @@ namespace kelvra::entry {
 
 namespace {
 
-constexpr std::uint8_t kForm1040 = 1;
+constexpr std::uint8_t kForm1040 = forms::f1040::kFormType;
 
 bool HasAttachRecord(std::uint8_t t) {
   for (const core::AttachRecord& r : core::AttachTable) {

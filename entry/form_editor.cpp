@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/copy_delete.h"
+#include "forms/f1040_fields.h"
 #include "core/copy_selection.h"
 #include "core/form_access.h"
 #include "core/form_binding.h"
@@ -30,7 +31,7 @@ namespace kelvra::entry {
 
 namespace {
 
-constexpr std::uint8_t kForm1040 = 1;
+constexpr std::uint8_t kForm1040 = forms::f1040::kFormType;
 constexpr std::uint8_t kFormW2 = forms::w2::kFormType;
 // Forms that belong to the taxpayer or the spouse: their first field (whose form it is)
 // starts as '1', the taxpayer.

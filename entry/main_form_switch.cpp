@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/copy_selection.h"
+#include "forms/f1040_fields.h"
 #include "core/form_store.h"
 #include "forms/field_place.h"
 
@@ -11,7 +12,7 @@ namespace kelvra::entry {
 
 namespace {
 
-constexpr std::uint8_t kForm1040 = 1;
+constexpr std::uint8_t kForm1040 = forms::f1040::kFormType;
 
 struct ScheduleChange {
   std::uint8_t from;

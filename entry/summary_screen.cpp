@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view kSummaryScreens = "FISCRN3.S93";
 constexpr std::string_view kEditorScreens = "FISCRN1.S93";
-constexpr std::uint8_t kForm1040EZ = 76;
+constexpr std::uint8_t kForm1040EZ = forms::f1040ez::kFormType;
 constexpr std::size_t kF10Slot = 9;
 constexpr std::size_t kSummaryFields = 10;
 
