@@ -42,6 +42,9 @@ struct System {
   // 1 while the return in memory has nothing that a save would keep: it was just started,
   // loaded or saved, and no field has been edited since.
   std::uint8_t ReturnUnchanged = 1;
+  // The rate of the 1993 bracket the return's taxable income last fell in, times 1000 (280.0
+  // for 28%): the tax status line shows it. Kept in memory only.
+  float MarginalRate = 0.0f;
 
   FormTable forms{};
   ScreenStore screens;

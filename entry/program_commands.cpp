@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "calc/copy_summary.h"
 #include "calc/recalc_driver.h"
 #include "core/setup_menu.h"
 #include "entry/copy_description.h"
@@ -55,6 +56,14 @@ EditorCommands ProgramEditorCommands() {
   return commands;
 }
 
-core::UpperLayers ProgramUpperLayers() { return FormEditorLayers(ProgramEditorCommands()); }
+core::UpperLayers ProgramUpperLayers() {
+  core::UpperLayers upper = FormEditorLayers(ProgramEditorCommands());
+  // Deleting a copy in the editor takes its published figures with it.
+  upper.EditForm = [edit = upper.EditForm](core::System& sys, int copyIndex) {
+    calc::KeepSummariesWithCopies(sys);
+    edit(sys, copyIndex);
+  };
+  return upper;
+}
 
 }  // namespace kelvra::entry

@@ -1,0 +1,87 @@
+#include "calc/copy_summary.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <limits>
+
+namespace kelvra::calc {
+
+namespace {
+
+constexpr std::array kTables = {&kW2Summary,       &k1099RSummary,    &kScheduleCSummary, &kScheduleSESummary,
+                                &kForm4137Summary, &kForm8606Summary, &kForm8615Summary,  &kForm8814Summary,
+                                &kForm4972Summary};
+
+// The byte position of a slot, or -1 outside the table or the block.
+std::ptrdiff_t Position(const core::System& sys, const SummaryTable& table, int copy, int slot) {
+  if (copy < 1 || copy > table.copies || slot < 0 || slot >= table.slots) return -1;
+  const std::size_t at = table.offset + (static_cast<std::size_t>(copy - 1) * table.slots + slot) * 4;
+  if (at + 4 > sys.store.returnWide.size()) return -1;
+  return static_cast<std::ptrdiff_t>(at);
+}
+
+// The block holds each value as four bytes, low byte first.
+Amount Load(const std::vector<std::uint8_t>& block, std::size_t at) {
+  const std::uint32_t v = static_cast<std::uint32_t>(block[at]) | static_cast<std::uint32_t>(block[at + 1]) << 8 |
+                          static_cast<std::uint32_t>(block[at + 2]) << 16 |
+                          static_cast<std::uint32_t>(block[at + 3]) << 24;
+  return static_cast<Amount>(v);
+}
+
+void Store(std::vector<std::uint8_t>& block, std::size_t at, Amount value) {
+  const auto v = static_cast<std::uint32_t>(value);
+  for (std::size_t b = 0; b < 4; ++b) block[at + b] = static_cast<std::uint8_t>(v >> (8 * b));
+}
+
+}  // namespace
+
+Amount SummaryValue(const core::System& sys, const SummaryTable& table, int copy, int slot) {
+  const std::ptrdiff_t at = Position(sys, table, copy, slot);
+  return at < 0 ? 0 : Load(sys.store.returnWide, static_cast<std::size_t>(at));
+}
+
+void Publish(core::System& sys, const SummaryTable& table, int copy, int slot, Amount value) {
+  const std::ptrdiff_t at = Position(sys, table, copy, slot);
+  if (at >= 0) Store(sys.store.returnWide, static_cast<std::size_t>(at), value);
+}
+
+void AddTo(core::System& sys, const SummaryTable& table, int copy, int slot, Amount value) {
+  const std::int64_t sum = std::int64_t{SummaryValue(sys, table, copy, slot)} + value;
+  Publish(sys, table, copy, slot,
+          static_cast<Amount>(std::clamp<std::int64_t>(sum, std::numeric_limits<Amount>::min(),
+                                                       std::numeric_limits<Amount>::max())));
+}
+
+void ClearSummary(core::System& sys, const SummaryTable& table, int copy) {
+  for (int slot = 0; slot < table.slots; ++slot) Publish(sys, table, copy, slot, 0);
+}
+
+void ClearSummaryTable(core::System& sys, const SummaryTable& table) {
+  for (int copy = 1; copy <= table.copies; ++copy) ClearSummary(sys, table, copy);
+}
+
+const SummaryTable* SummaryTableOf(std::uint8_t formType) {
+  for (const SummaryTable* table : kTables) {
+    if (table->formType == formType) return table;
+  }
+  return nullptr;
+}
+
+void KeepSummariesWithCopies(core::System& sys) {
+  sys.store.publishedTotals.clear = [&sys](std::uint8_t t, std::uint8_t ordinal) {
+    if (const SummaryTable* table = SummaryTableOf(t)) ClearSummary(sys, *table, ordinal);
+  };
+  // The store calls this for each later copy in turn: copy `ordinal` becomes copy
+  // `ordinal` - 1, and its old place empties until the next one moves into it.
+  sys.store.publishedTotals.moveDown = [&sys](std::uint8_t t, std::uint8_t ordinal) {
+    const SummaryTable* table = SummaryTableOf(t);
+    if (table == nullptr || ordinal < 2) return;
+    for (int slot = 0; slot < table->slots; ++slot) {
+      Publish(sys, *table, ordinal - 1, slot, SummaryValue(sys, *table, ordinal, slot));
+    }
+    ClearSummary(sys, *table, ordinal);
+  };
+}
+
+}  // namespace kelvra::calc
