@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{Form("page 30\n"), "t.form:3: page 30 is above 29"},
         Refusal{Form("page 2\npage 1\n"), "t.form:4: page 1 must come after page 2"},
         Refusal{Menu(ManyLines(256)), "t.form:258: more than 255 text lines"},
-        Refusal{Menu(ManyFields(257)), "t.form:259: more than 256 fields"},
+        Refusal{Menu(ManyFields(256)), "t.form:258: more than 255 fields"},
         Refusal{Menu("page 0\nline 1 1 \"a{x:FF}\"\n"), "t.form:3: byte 0xFF cannot be stored"},
         Refusal{Menu("page 0\nscreen 1\n|a\u00A0b\nend\n"), "t.form:4: byte 0xFF cannot be stored"},
         Refusal{Menu("page 0\nline 1 1 \"{x:00}\"\n"), "t.form:3: byte 0x00 cannot be stored"},
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Refusals, AtTheLimitsIsAccepted) {
   EXPECT_EQ(Compile(Menu(ManyLines(255))).errors, "");
-  const std::string body = ManyFields(256);
+  const std::string body = ManyFields(255);
   EXPECT_EQ(Compile(Menu(body)).errors, "");
   EXPECT_EQ(Compile(Form("page 29\n")).errors, "");
   EXPECT_EQ(Compile(Form("page 1\nfield 3 1 60 K\nfield 4 1 36 L\nfields\nK A\nL A\n")).errors,

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kColumns = 80;
 constexpr std::size_t kMaxLines = 255;
-constexpr std::size_t kMaxFields = 256;
+// The page table counts fields in eight bits, the end of the last page included.
+constexpr std::size_t kMaxFields = 255;
 constexpr std::string_view kClassLetters = "ABYIN$%Z@X";
 
 // The box code: '@' and the four corners, each a separator and two digits.
@@ -212,7 +213,7 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
       }
     }
     if (out.fields.size() == kMaxFields) {
-      error(p.line, "more than 256 fields in one screen");
+      error(p.line, "more than 255 fields in one screen");
       break;
     }
     if (p.column + std::max(cf.length, p.width) - 1 > kColumns) {
