@@ -1,5 +1,8 @@
 #include "calc/calc_routines.h"
 
+#include "calc/forms/f4972_calc.h"
+#include "calc/forms/f8615_calc.h"
+#include "calc/forms/f8814_calc.h"
 #include "calc/statement_total.h"
 #include "core/form_access.h"
 
@@ -24,6 +27,9 @@ constexpr CalcTable BuildTable() {
   }
   // A statement posts into whichever line it hangs from, so it needs its own slot.
   table[41] = {CalcStatement, CopyArgument::kCopyIndex};
+  table[35].routine = CalcForm8615;
+  table[36].routine = CalcForm8814;
+  table[54].routine = CalcForm4972;
   table[68].routine = CalcClientInformation;
   table[75].routine = CalcNothing;
   // The other types' computations are added with their forms; until then their copies keep
