@@ -1,8 +1,11 @@
 #include "calc/calc_routines.h"
 
+#include "calc/forms/f1099r_calc.h"
+#include "calc/forms/f4137_calc.h"
 #include "calc/forms/f4972_calc.h"
 #include "calc/forms/f8615_calc.h"
 #include "calc/forms/f8814_calc.h"
+#include "calc/forms/w2_calc.h"
 #include "calc/statement_total.h"
 #include "core/form_access.h"
 
@@ -27,8 +30,11 @@ constexpr CalcTable BuildTable() {
   }
   // A statement posts into whichever line it hangs from, so it needs its own slot.
   table[41] = {CalcStatement, CopyArgument::kCopyIndex};
+  table[22].routine = CalcForm4137;
   table[35].routine = CalcForm8615;
   table[36].routine = CalcForm8814;
+  table[43].routine = CalcW2;
+  table[44].routine = CalcForm1099R;
   table[54].routine = CalcForm4972;
   table[68].routine = CalcClientInformation;
   table[75].routine = CalcNothing;

@@ -1,0 +1,68 @@
+#include "calc/owner_details.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace kelvra::calc {
+
+namespace f1040 = forms::f1040;
+
+namespace {
+
+// The text without blanks (or NULs) at either end.
+std::string Trimmed(std::string_view text) {
+  constexpr std::string_view kBlank(" \0", 2);
+  const std::size_t first = text.find_first_not_of(kBlank);
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(kBlank);
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// The parts that are not empty, joined by `between`.
+std::string Joined(std::initializer_list<std::string> parts, std::string_view between) {
+  std::string out;
+  for (const std::string& part : parts) {
+    if (part.empty()) continue;
+    if (!out.empty()) out += between;
+    out += part;
+  }
+  return out;
+}
+
+}  // namespace
+
+Amount SettleOwner(FormLines& lines, std::uint8_t ownerField, Amount fallback) {
+  Amount owner = lines.Value(ownerField);
+  if (owner != kTaxpayerOwner && owner != kSpouseOwner) owner = lines.Put(ownerField, fallback);
+  return owner == kSpouseOwner ? kSpouseOwner : kTaxpayerOwner;
+}
+
+std::string OwnerName(MainLines& main, Amount owner) {
+  const std::string taxpayerLast = Trimmed(main.Text(f1040::LAST_NAME));
+  if (owner != kSpouseOwner) return Joined({Trimmed(main.Text(f1040::FIRST_NAME)), taxpayerLast}, " ");
+  std::string last = Trimmed(main.Text(f1040::SPOUSE_LAST_NAME));
+  if (last.empty()) last = taxpayerLast;
+  return Joined({Trimmed(main.Text(f1040::SPOUSE_FIRST_NAME)), last}, " ");
+}
+
+std::string OwnerSsn(MainLines& main, Amount owner) {
+  return Trimmed(main.Text(owner == kSpouseOwner ? f1040::SPOUSE_SSN : f1040::SSN));
+}
+
+std::string HomeStreet(MainLines& main) {
+  return Joined({Trimmed(main.Text(f1040::ADDRESS)), Trimmed(main.Text(f1040::APARTMENT))}, " ");
+}
+
+std::string HomeCity(MainLines& main) {
+  const std::string stateAndZip = Joined({Trimmed(main.Text(f1040::STATE)), Trimmed(main.Text(f1040::ZIP))}, " ");
+  return Joined({Trimmed(main.Text(f1040::CITY)), stateAndZip}, ", ");
+}
+
+void CopyOwnerAddress(FormLines& lines, MainLines& main, Amount owner, std::uint8_t nameField,
+                      std::uint8_t streetField, std::uint8_t cityField) {
+  lines.PutText(nameField, OwnerName(main, owner));
+  lines.PutText(streetField, HomeStreet(main));
+  lines.PutText(cityField, HomeCity(main));
+}
+
+}  // namespace kelvra::calc
