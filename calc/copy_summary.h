@@ -71,7 +71,14 @@ enum Slot : std::uint8_t { kOwner, kNetEarnings, kTax, kSlotCount };
 }
 // Form 4137, per copy.
 namespace f4137_summary {
-enum Slot : std::uint8_t { kOwner, kUnreportedTips, kTax, kSlotCount };
+enum Slot : std::uint8_t {
+  kOwner,
+  kUnreportedTips,         // line 3, income for Form 1040 line 7
+  kTax,                    // line 16
+  kSocialSecurityTips,     // line 9, for the long Schedule SE
+  kMedicareTips,           // line 14
+  kSlotCount
+};
 }
 // Form 8606, per copy.
 namespace f8606_summary {

@@ -69,6 +69,8 @@ void CalcForm4137(core::System& sys, int copy) {
   Publish(sys, kForm4137Summary, copy, f4137_summary::kOwner, owner);
   Publish(sys, kForm4137Summary, copy, f4137_summary::kUnreportedTips, unreported);
   Publish(sys, kForm4137Summary, copy, f4137_summary::kTax, tax);
+  Publish(sys, kForm4137Summary, copy, f4137_summary::kSocialSecurityTips, l9);
+  Publish(sys, kForm4137Summary, copy, f4137_summary::kMedicareTips, l14);
 }
 
 }  // namespace kelvra::calc

@@ -68,6 +68,8 @@ TEST_F(Form4137CalcTest, TipsAreTaxedUpToWhatIsLeftOfEachWageBase) {
     EXPECT_EQ(Published(1, f4137_summary::kOwner), '1');
     EXPECT_EQ(Published(1, f4137_summary::kUnreportedTips), c.tips);
     EXPECT_EQ(Published(1, f4137_summary::kTax), c.l16);
+    EXPECT_EQ(Published(1, f4137_summary::kSocialSecurityTips), c.l9);
+    EXPECT_EQ(Published(1, f4137_summary::kMedicareTips), c.l14);
   }
 }
 
