@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "calc/checked_box.h"
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
@@ -108,7 +109,7 @@ void CalcForm4972(core::System& sys, int copy) {
   // Part II: the capital gain part at 20%, the election checked whenever there is one.
   const Amount capitalGain = lines.Put(f4972::L6, Total(sys, totals::kLumpCapitalGain + person));
   if (capitalGain > 0) lines.Put(f4972::CAPITAL_GAIN_ELECTION, CheckBox(true));
-  const bool elected = Upper(lines.Value(f4972::CAPITAL_GAIN_ELECTION)) == 'X';
+  const bool elected = IsChecked(lines.Value(f4972::CAPITAL_GAIN_ELECTION));
   const Amount capitalGainTax = lines.Put(f4972::L7, elected ? CapitalGainPartTax(capitalGain, round) : 0);
 
   // Part III: without the election the capital gain part is taxed with the ordinary part.
