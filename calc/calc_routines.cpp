@@ -1,10 +1,17 @@
 #include "calc/calc_routines.h"
 
 #include "calc/forms/f1099r_calc.h"
+#include "calc/forms/exempwk_calc.h"
 #include "calc/forms/f4137_calc.h"
 #include "calc/forms/f4972_calc.h"
+#include "calc/forms/f8606_calc.h"
 #include "calc/forms/f8615_calc.h"
 #include "calc/forms/f8814_calc.h"
+#include "calc/forms/irawk_calc.h"
+#include "calc/forms/othinc_calc.h"
+#include "calc/forms/refwk_calc.h"
+#include "calc/forms/sehiwk_calc.h"
+#include "calc/forms/sswk_calc.h"
 #include "calc/forms/w2_calc.h"
 #include "calc/statement_total.h"
 #include "core/form_access.h"
@@ -36,6 +43,13 @@ constexpr CalcTable BuildTable() {
   table[43].routine = CalcW2;
   table[44].routine = CalcForm1099R;
   table[54].routine = CalcForm4972;
+  table[34].routine = CalcForm8606;
+  table[47].routine = CalcIraWorksheet;
+  table[55].routine = CalcSocialSecurityWorksheet;
+  table[56].routine = CalcExemptionsWorksheet;
+  table[62].routine = CalcSelfEmployedHealthWorksheet;
+  table[65].routine = CalcOtherIncomeStatement;
+  table[69].routine = CalcRefundWorksheet;
   table[68].routine = CalcClientInformation;
   table[75].routine = CalcNothing;
   // The other types' computations are added with their forms; until then their copies keep
