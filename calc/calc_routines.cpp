@@ -13,6 +13,7 @@
 #include "calc/forms/sehiwk_calc.h"
 #include "calc/forms/sswk_calc.h"
 #include "calc/forms/w2_calc.h"
+#include "calc/forms/f1040_calc.h"
 #include "calc/statement_total.h"
 #include "core/form_access.h"
 
@@ -35,6 +36,8 @@ constexpr CalcTable BuildTable() {
                       34, 35, 36, 43, 44, 45, 46, 48, 54, 59, 61, 64, 70, 71}) {
     table[static_cast<std::size_t>(t)].argument = CopyArgument::kCopyNumber;
   }
+  table[1].routine = CalcForm1040;
+  table[2].routine = CalcForm1040A;
   // A statement posts into whichever line it hangs from, so it needs its own slot.
   table[41] = {CalcStatement, CopyArgument::kCopyIndex};
   table[22].routine = CalcForm4137;

@@ -1,0 +1,71 @@
+#include "calc/forms/f1040_adjustments.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "calc/attached_copies.h"
+#include "calc/copy_runs.h"
+#include "calc/copy_summary.h"
+#include "calc/forms/filing_status_rules.h"
+#include "calc/forms/owned_copies.h"
+#include "calc/forms/wage_totals.h"
+#include "calc/main_lines.h"
+
+namespace kelvra::calc {
+
+namespace f1040 = forms::f1040;
+
+namespace {
+
+constexpr std::uint8_t kIraWorksheet = 47;
+constexpr std::uint8_t kHealthInsuranceWorksheet = 62;
+
+// A new Form 8606 is computed at once, so that its owner is known before the spouse is
+// looked at.
+void AddForm8606(core::System& sys, const CalcTable& routines) {
+  const int index = AddFormCopy(sys, kForm8606Summary.formType);
+  if (index > 0) ComputeCopyAt(sys, index, routines);
+}
+
+}  // namespace
+
+void ComputeIraDeductions(core::System& sys, char filingStatus, const CalcTable& routines) {
+  MainLines main(sys);
+  for (int person = 0; person < 2; ++person) {
+    const f1040::Field contributions = person == 0 ? f1040::IRA_NONDEDUCTIBLE : f1040::SPOUSE_IRA_NONDEDUCTIBLE;
+    if (main.Value(contributions) > 0 && PersonLacksOwnCopy(sys, kForm8606Summary, f8606_summary::kOwner, person)) {
+      AddForm8606(sys, routines);
+    }
+  }
+  if (HasCopy(sys, kIraWorksheet)) {
+    ComputeEachCopy(sys, kIraWorksheet, routines);
+  } else {
+    main.Put(f1040::L24A, std::min(main.Value(f1040::L24A), kIraDeductionLimit));
+    main.Put(f1040::L24B, IsJoint(filingStatus) ? std::min(main.Value(f1040::L24B), kIraDeductionLimit) : 0);
+  }
+  ComputeEachCopy(sys, kForm8606Summary.formType, routines);
+  PutPensionLines(sys);
+}
+
+void ComputeHealthInsurance(core::System& sys, const CalcTable& routines) {
+  if (MainLines(sys).Value(f1040::L26_PREMIUMS) > 0 && !HasCopy(sys, kHealthInsuranceWorksheet)) {
+    AddFormCopy(sys, kHealthInsuranceWorksheet);
+  }
+  ComputeEachCopy(sys, kHealthInsuranceWorksheet, routines);
+}
+
+void PutAdjustmentLines(core::System& sys) {
+  MainLines main(sys);
+  main.Put(f1040::L25, Total(sys, totals::kHalfSelfEmploymentTax) + Total(sys, totals::kHalfSelfEmploymentTax + 1));
+  SetTotal(sys, totals::kKeogh, main.Value(f1040::L27_KEOGH));
+  SetTotal(sys, totals::kKeogh + 1, main.Value(f1040::L27_SPOUSE_KEOGH));
+  main.Put(f1040::L27, Total(sys, totals::kKeogh) + Total(sys, totals::kKeogh + 1));
+  Amount adjustments = 0;
+  for (const f1040::Field line : {f1040::L24A, f1040::L24B, f1040::L25, f1040::L26, f1040::L27, f1040::L28,
+                                  f1040::L29, f1040::L30_OTHER}) {
+    adjustments += main.Value(line);
+  }
+  main.Put(f1040::L30, adjustments);
+}
+
+}  // namespace kelvra::calc

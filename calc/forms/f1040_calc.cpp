@@ -1,0 +1,85 @@
+#include "calc/forms/f1040_calc.h"
+
+#include "calc/copy_runs.h"
+#include "calc/copy_summary.h"
+#include "calc/forms/f1040_adjustments.h"
+#include "calc/forms/f1040_income.h"
+#include "calc/forms/f1040_tax.h"
+#include "calc/forms/filing_status_rules.h"
+#include "calc/forms/self_employment_totals.h"
+#include "calc/forms/wage_totals.h"
+
+namespace kelvra::calc {
+
+namespace {
+
+constexpr std::uint8_t kDependents = 42;
+constexpr std::uint8_t kScheduleB = 4;
+constexpr std::uint8_t kForm2441 = 18;
+constexpr std::uint8_t kSchedule1 = 38;
+constexpr std::uint8_t kSchedule2 = 39;
+
+// What both main forms do first: the totals from nothing, the filing status rules, the
+// dependents, and the wages and distributions of the W-2s and 1099-Rs.
+char StartMainComputation(core::System& sys, const CalcTable& routines) {
+  sys.screens.MakeScreenCurrent(sys.store.copies[0].CopyType);
+  ClearSummaryTable(sys, kReturnTotals);
+  const char filingStatus = NormaliseFilingStatus(sys);
+  ComputeEachCopy(sys, kDependents, routines);
+  SumW2Copies(sys, routines);
+  PutWageLines(sys, filingStatus);
+  Sum1099RCopies(sys);
+  PutPensionLines(sys);
+  return filingStatus;
+}
+
+}  // namespace
+
+void CalcForm1040(core::System& sys, int) { ComputeForm1040(sys, CalcRoutines()); }
+void CalcForm1040A(core::System& sys, int) { ComputeForm1040A(sys, CalcRoutines()); }
+
+void ComputeForm1040(core::System& sys, const CalcTable& routines) {
+  KeepCurrentCopy keep(sys);
+  const char filingStatus = StartMainComputation(sys, routines);
+  PutDependentCareBenefits(sys, kForm2441);
+  ComputeEmployeeExpenseForms(sys, routines);
+  ComputeTipForms(sys, routines);
+  PutLine7(sys);
+  AddK1Items(sys);
+  ComputeInterestSchedule(sys, kScheduleB, routines);
+  ComputeStateRefund(sys, routines);
+  SumBusinessProfits(sys, routines);
+  ComputeCapitalGains(sys, filingStatus, routines);
+  ComputeRentsAndRoyalties(sys, routines);
+  SumFarmProfits(sys, routines);
+  ComputeOtherIncome(sys, routines);
+  ComputeSelfEmploymentTax(sys, filingStatus, routines);
+  ComputeEarnedIncome(sys);
+  ComputeIraDeductions(sys, filingStatus, routines);
+  ComputeHealthInsurance(sys, routines);
+  PutAdjustmentLines(sys);
+  ComputeSocialSecurity(sys, routines);
+  PutTotalIncome(sys);
+  ComputeDependentCare(sys, kForm2441, routines);
+  ComputeItemizedDeductions(sys, routines);
+  ComputeTaxLines(sys);
+  ComputeCreditsAndPayments(sys);
+}
+
+void ComputeForm1040A(core::System& sys, const CalcTable& routines) {
+  KeepCurrentCopy keep(sys);
+  const char filingStatus = StartMainComputation(sys, routines);
+  PutDependentCareBenefits(sys, kSchedule2);
+  PutLine7(sys);
+  ComputeInterestSchedule(sys, kSchedule1, routines);
+  ComputeEarnedIncome(sys);
+  ComputeIraDeductions(sys, filingStatus, routines);
+  PutAdjustmentLines(sys);
+  ComputeSocialSecurity(sys, routines);
+  PutTotalIncome(sys);
+  ComputeDependentCare(sys, kSchedule2, routines);
+  ComputeTaxLines(sys);
+  ComputeCreditsAndPayments(sys);
+}
+
+}  // namespace kelvra::calc

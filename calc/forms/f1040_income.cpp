@@ -1,0 +1,181 @@
+#include "calc/forms/f1040_income.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "calc/attached_copies.h"
+#include "calc/copy_runs.h"
+#include "calc/copy_summary.h"
+#include "calc/forms/filing_status_rules.h"
+#include "calc/main_lines.h"
+#include "calc/tax/tax_on_income.h"
+
+namespace kelvra::calc {
+
+namespace f1040 = forms::f1040;
+
+namespace {
+
+// The supporting form types these steps drive.
+constexpr std::uint8_t kScheduleA = 3;
+constexpr std::uint8_t kScheduleD = 7;
+constexpr std::uint8_t kScheduleEPage1 = 10;
+constexpr std::uint8_t kScheduleEPage2 = 11;
+constexpr std::uint8_t kForm2106 = 15;
+constexpr std::uint8_t kForm2119 = 16;
+constexpr std::uint8_t kForm4684 = 25;
+constexpr std::uint8_t kForm4797 = 26;
+constexpr std::uint8_t kForm6252 = 31;
+constexpr std::uint8_t kForm8582 = 33;
+constexpr std::uint8_t kK1Record = 46;
+constexpr std::uint8_t kForm4952 = 53;
+constexpr std::uint8_t kSocialSecurityWorksheet = 55;
+constexpr std::uint8_t kScheduleE2Worksheet = 64;
+constexpr std::uint8_t kOtherIncomeStatement = 65;
+constexpr std::uint8_t kStateRefundWorksheet = 69;
+
+constexpr std::string_view kCareBenefitsLabel = "DCB";
+
+void AddWhenMissing(core::System& sys, std::uint8_t t, bool wanted) {
+  if (wanted && !HasCopy(sys, t)) AddFormCopy(sys, t);
+}
+
+Amount SumOf(MainLines& main, std::initializer_list<f1040::Field> lines) {
+  Amount sum = 0;
+  for (const f1040::Field line : lines) sum += main.Value(line);
+  return sum;
+}
+
+// The dependent care benefits that the care form finds taxable. The care forms publish no
+// figures yet, so none are.
+Amount TaxableCareBenefits(const core::System&) { return 0; }
+
+}  // namespace
+
+void PutWageLines(core::System& sys, char filingStatus) {
+  if (!IsJoint(filingStatus)) SetTotal(sys, totals::kW2Wages + 1, 0);
+  MainLines main(sys);
+  main.Supply(f1040::L7_WAGES, Total(sys, totals::kW2Wages));
+  main.Supply(f1040::L7_SPOUSE_WAGES, Total(sys, totals::kW2Wages + 1));
+}
+
+void PutDependentCareBenefits(core::System& sys, std::uint8_t careForm) {
+  if (!HasCopy(sys, careForm)) MainLines(sys).Put(f1040::L7_DEPENDENT_CARE, Total(sys, totals::kW2DependentCare));
+}
+
+void ComputeEmployeeExpenseForms(core::System& sys, const CalcTable& routines) {
+  // The forms publish no reimbursement figures yet: with Forms 2106 the line stands as it is.
+  if (!HasCopy(sys, kForm2106)) {
+    MainLines(sys).Put(f1040::L7_REIMBURSEMENTS, 0);
+    return;
+  }
+  ComputeEachCopy(sys, kForm2106, routines);
+}
+
+void PutLine7(core::System& sys) {
+  MainLines main(sys);
+  main.Put(f1040::L7_DISABILITY, Total(sys, totals::kDisabilityPensions));
+  main.Put(f1040::L7, SumOf(main, {f1040::L7_WAGES, f1040::L7_SPOUSE_WAGES, f1040::L7_REIMBURSEMENTS,
+                                   f1040::L7_TIPS, f1040::L7_DISABILITY, f1040::L7_OTHER}));
+}
+
+void AddK1Items(core::System&) {
+  // The records publish no items yet; when they do, each item goes to the accumulator of the
+  // same name, a self-employment item to the person the record's owner flag names.
+}
+
+void ComputeInterestSchedule(core::System& sys, std::uint8_t schedule, const CalcTable& routines) {
+  AddWhenMissing(sys, schedule, Total(sys, totals::kK1Interest) != 0 || Total(sys, totals::kK1Dividends) != 0);
+  ComputeEachCopy(sys, schedule, routines);
+  MainLines main(sys);
+  main.Put(f1040::L8B, SumOf(main, {f1040::L8B_LISTED, f1040::L8B_OTHER}));
+}
+
+void ComputeStateRefund(core::System& sys, const CalcTable& routines) {
+  ComputeEachCopy(sys, kStateRefundWorksheet, routines);
+}
+
+void ComputeCapitalGains(core::System& sys, char filingStatus, const CalcTable& routines) {
+  AddWhenMissing(sys, kScheduleD,
+                 Total(sys, totals::kK1ShortGain) != 0 || Total(sys, totals::kK1ShortLoss) != 0 ||
+                     Total(sys, totals::kK1LongGain) != 0 || Total(sys, totals::kK1LongLoss) != 0);
+  // Forms 2119 and 6252 publish no gains yet; when they do, a gain above 0 for Schedule D
+  // adds one, and a Form 6252 gain for Form 4797 adds that form.
+  ComputeEachCopy(sys, kForm2119, routines);
+  ComputeEachCopy(sys, kForm6252, routines);
+  AddWhenMissing(sys, kForm4797, Total(sys, totals::kK1Section1231) != 0);
+  ComputeEachCopy(sys, kForm4797, routines);
+  ComputeEachCopy(sys, kForm4684, routines);
+
+  // Capital gain distributions are taxed at 28% at most, which only Schedule D figures: above
+  // the start of the 28% bracket they call for one.
+  MainLines main(sys);
+  AddWhenMissing(sys, kScheduleD,
+                 main.Value(f1040::L37) > BracketStart('L', 'T', filingStatus) && main.Value(f1040::L14) > 0);
+  ComputeEachCopy(sys, kScheduleD, routines);
+  if (HasCopy(sys, kScheduleD)) main.Put(f1040::L14, 0);
+}
+
+void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines) {
+  for (const std::uint8_t t : {kForm8582, kScheduleEPage1, kK1Record, kScheduleE2Worksheet, kScheduleEPage2}) {
+    ComputeEachCopy(sys, t, routines);
+  }
+  MainLines main(sys);
+  main.Put(f1040::L18, SumOf(main, {f1040::L18_SCHE, f1040::L18_SCHE2}));
+}
+
+void ComputeOtherIncome(core::System& sys, const CalcTable& routines) {
+  ComputeEachCopy(sys, kForm8814Summary.formType, routines);
+  Amount reported = 0;
+  const int copies = std::min(CopyCountOf(sys, kForm8814Summary.formType), static_cast<int>(kForm8814Summary.copies));
+  for (int n = 1; n <= copies; ++n) reported += SummaryValue(sys, kForm8814Summary, n, f8814_summary::kIncomeReported);
+  SetTotal(sys, totals::kForm8814Income, reported);
+  // W-2G winnings and withholding join here when Form W-2G publishes them.
+  AddWhenMissing(sys, kOtherIncomeStatement, reported != 0 || Total(sys, totals::kK1OtherIncome) != 0);
+  ComputeEachCopy(sys, kOtherIncomeStatement, routines);
+}
+
+void ComputeSocialSecurity(core::System& sys, const CalcTable& routines) {
+  MainLines main(sys);
+  AddWhenMissing(sys, kSocialSecurityWorksheet, main.Value(f1040::L21A) > 0);
+  if (HasCopy(sys, kSocialSecurityWorksheet)) {
+    ComputeEachCopy(sys, kSocialSecurityWorksheet, routines);
+    return;
+  }
+  main.Put(f1040::L21B, 0);
+  main.Put(f1040::L21B_BOX, 0);
+}
+
+void PutTotalIncome(core::System& sys) {
+  MainLines main(sys);
+  const Amount total =
+      main.Put(f1040::L23, SumOf(main, {f1040::L7, f1040::L8A, f1040::L9, f1040::L10, f1040::L11, f1040::L12,
+                                        f1040::L13, f1040::L14, f1040::L15, f1040::L16B, f1040::L17B, f1040::L18,
+                                        f1040::L19, f1040::L20, f1040::L21B, f1040::L22}));
+  const Amount agi = main.Put(f1040::L31, total - main.Value(f1040::L30));
+  main.Put(f1040::L32, agi);
+}
+
+void ComputeDependentCare(core::System& sys, std::uint8_t careForm, const CalcTable& routines) {
+  ComputeEachCopy(sys, careForm, routines);
+  const Amount taxable = TaxableCareBenefits(sys);
+  MainLines main(sys);
+  if (taxable != 0) {
+    main.Put(f1040::L7, main.Value(f1040::L7) + taxable);
+    main.Put(f1040::L23, main.Value(f1040::L23) + taxable);
+    main.Put(f1040::EARNED_INCOME, main.Value(f1040::EARNED_INCOME) + taxable);
+    AddToTotal(sys, totals::kEarnedIncome, taxable);
+    const Amount agi = main.Put(f1040::L31, main.Value(f1040::L31) + taxable);
+    main.Put(f1040::L32, agi);
+  }
+  main.PutText(f1040::L7_LABEL, taxable > 0 ? kCareBenefitsLabel : "");
+}
+
+void ComputeItemizedDeductions(core::System& sys, const CalcTable& routines) {
+  AddWhenMissing(sys, kForm4952, Total(sys, totals::kK1InvestmentInterest) != 0);
+  AddWhenMissing(sys, kScheduleA, Total(sys, totals::kK1Portfolio) != 0);
+  ComputeEachCopy(sys, kForm4952, routines);
+  ComputeEachCopy(sys, kScheduleA, routines);
+}
+
+}  // namespace kelvra::calc
