@@ -37,5 +37,12 @@ TEST_F(FileUtilitiesRunTest, ListsTheSavedReturnsAndDeletesOne) {
   EXPECT_FALSE(std::filesystem::exists(HomeFile("BOB")));
 }
 
+TEST_F(FileUtilitiesRunTest, TheEditorOpensThemAndGetsItsFormBack) {
+  EXPECT_TRUE(Shows(Run("11<Alt-F>"), "FILE UTILITIES"));
+  const core::HeadlessResult back = Run("11<Alt-F>2<Esc><Esc>");
+  EXPECT_FALSE(Shows(back, "FILE UTILITIES"));
+  EXPECT_TRUE(Shows(back, "Form 1040  U.S. Individual Income Tax Return"));
+}
+
 }  // namespace
 }  // namespace kelvra::entry
