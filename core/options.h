@@ -118,6 +118,9 @@ struct Options {
   char ShowDescriptions = 'Y';
   char AutoAdvance = 'Y';
   char SkipW2Fields = 'N';
+  // The running tax line under the form: 'Y' shows it. A switch of the session, toggled in
+  // the editor, not kept in the options file.
+  char TaxStatusLine = 'Y';
 
   // Printer (lines G, H, I, S, V). The offsets are typed as texts; their values follow them.
   std::string InitString;

@@ -13,9 +13,6 @@ struct UpperLayers {
   // Edits a copy of the return in memory (0: the main form) in the form editor, until the
   // preparer leaves it.
   std::function<void(System& sys, int copyIndex)> EditForm;
-  // The file utilities over the saved returns (copy, move, delete, restore backups), until
-  // the preparer goes back.
-  std::function<void(System& sys)> FileUtilities;
 };
 
 }  // namespace kelvra::core

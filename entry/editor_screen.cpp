@@ -32,7 +32,7 @@ void SetEditorKeySet(ui::Toolkit& tk) {
   exitKey(ui::key::kAltQ);
   for (int i = 0; i < kAltPageKeys; ++i) exitKey(static_cast<ui::KeyCode>(kAltPageFirst + i));
   for (const ui::KeyCode key : {ui::key::kAltD, ui::KeyCode{'+'}, ui::key::kAltF, ui::key::kAltS, ui::key::kAltR,
-                                ui::key::kAltA, ui::key::kAltK}) {
+                                ui::key::kAltA, ui::key::kAltK, ui::key::kAltX}) {
     exitKey(key);
   }
   tk.PagingAllowed = 1;

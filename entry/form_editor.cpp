@@ -13,6 +13,7 @@
 #include "entry/editor_navigation.h"
 #include "entry/editor_screen.h"
 #include "entry/empty_copy.h"
+#include "entry/running_tax_line.h"
 #include "forms/stmt_fields.h"
 #include "forms/w2_fields.h"
 #include "ui/amount_text.h"
@@ -339,6 +340,7 @@ class EditorLevel {
       case ui::key::kAltR: Call(c.FormList, ed_); break;
       case ui::key::kAltS: Call(c.SetUp, sys_); break;
       case ui::key::kAltT: Call(c.Summary, sys_); break;
+      case ui::key::kAltX: ToggleRunningTax(sys_.options); break;
       default:
         tk_.console.Beep();
         return false;

@@ -13,11 +13,10 @@
 #include "entry/form_picker.h"
 #include "entry/held_forms.h"
 #include "entry/main_form_switch.h"
+#include "entry/running_tax_line.h"
 #include "entry/summary_screen.h"
 #include "entry/supporting_detail.h"
 #include "platform/dos_files.h"
-#include "returns/file_utilities.h"
-#include "returns/return_list.h"
 
 namespace kelvra::entry {
 
@@ -55,17 +54,12 @@ EditorCommands ProgramEditorCommands() {
   commands.FormPicker = [chooser = CopyListChooser(copyList)](FormEditor& editor) { FormPicker(editor, chooser); };
   commands.ChangeToForm1040 = [](FormEditor& editor) { ChangeToForm1040(editor.sys); };
   commands.Summary = SummaryScreen;
+  commands.ShowRunningTax = ShowRunningTax;
   return commands;
 }
 
 core::UpperLayers ProgramUpperLayers() {
-  // The list of saved returns is kept from one use to the next, whichever menu opens it.
-  auto returnList = std::make_shared<returns::ReturnList>();
-  const auto fileUtilities = [returnList](core::System& sys) { returns::FileUtilitiesMenu(sys, *returnList); };
-  EditorCommands commands = ProgramEditorCommands();
-  commands.FileUtilities = fileUtilities;
-  core::UpperLayers upper = FormEditorLayers(commands);
-  upper.FileUtilities = fileUtilities;
+  core::UpperLayers upper = FormEditorLayers(ProgramEditorCommands());
   // Deleting a copy in the editor takes its published figures with it.
   upper.EditForm = [edit = upper.EditForm](core::System& sys, int copyIndex) {
     calc::KeepSummariesWithCopies(sys);

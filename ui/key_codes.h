@@ -24,6 +24,7 @@ inline constexpr KeyCode kAltS = 153;
 inline constexpr KeyCode kAltD = 154;
 inline constexpr KeyCode kAltF = 155;
 inline constexpr KeyCode kAltK = 159;
+inline constexpr KeyCode kAltX = 167;
 inline constexpr KeyCode kF1 = 181;
 inline constexpr KeyCode kF2 = 182;
 inline constexpr KeyCode kF3 = 183;
