@@ -46,7 +46,8 @@ void CalcSocialSecurityWorksheet(core::System& sys, int) {
   const Amount halfOver = wk.Put(W::L10, ApplyRate(over, 5000, round));
   const Amount taxable = wk.Put(W::L11, benefits > 0 ? std::min(half, halfOver) : 0);
 
-  main.Put(M::L21B, taxable);
+  // Form 1040A hangs the worksheet on the taxable amount instead, so it is supplied too.
+  main.Supply(M::L21B, taxable);
   main.PutChar(M::L21B_BOX, apart ? 'D' : ' ');
 }
 

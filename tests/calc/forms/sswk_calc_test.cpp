@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/f1040_fields.h"
+#include "forms/f1040a_fields.h"
 #include "forms/sswk_fields.h"
 #include "tests/calc/compiled_return_fixture.h"
 
@@ -76,6 +77,21 @@ TEST_F(SocialSecurityWorksheetTest, AnOverriddenLine21bStands) {
   ComputeCopyAt(sys, index);
   EXPECT_EQ(Value(index, sswk::L11), 500'000);
   EXPECT_EQ(Value(0, f1040::L21B), 12'300);
+}
+
+class SocialSecurityWorksheet1040ATest : public testing::CompiledReturnTest {
+ protected:
+  SocialSecurityWorksheet1040ATest() : CompiledReturnTest(forms::f1040a::kFormType) {}
+};
+
+TEST_F(SocialSecurityWorksheet1040ATest, OnForm1040AItHangsOnLine13bAndFillsBothLines) {
+  namespace f1040a = forms::f1040a;
+  Enter(0, f1040a::L7, 3'000'000);
+  const int index = Add(sswk::kFormType, f1040a::L13B);
+  Enter(index, sswk::L1, 800'000);
+  ComputeCopyAt(sys, index);
+  EXPECT_EQ(Value(0, f1040a::L13A), 800'000);
+  EXPECT_EQ(Value(0, f1040a::L13B), 400'000);
 }
 
 }  // namespace
