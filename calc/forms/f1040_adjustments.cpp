@@ -10,6 +10,7 @@
 #include "calc/forms/owned_copies.h"
 #include "calc/forms/wage_totals.h"
 #include "calc/main_lines.h"
+#include "forms/f8606_fields.h"
 
 namespace kelvra::calc {
 
@@ -20,11 +21,19 @@ namespace {
 constexpr std::uint8_t kIraWorksheet = 47;
 constexpr std::uint8_t kHealthInsuranceWorksheet = 62;
 
-// A new Form 8606 is computed at once, so that its owner is known before the spouse is
+// A new Form 8606 is the person's from the start (a blank owner would make it the
+// taxpayer's), and is computed at once so that its owner is published before the spouse is
 // looked at.
-void AddForm8606(core::System& sys, const CalcTable& routines) {
+void AddForm8606(core::System& sys, int person, const CalcTable& routines) {
   const int index = AddFormCopy(sys, kForm8606Summary.formType);
-  if (index > 0) ComputeCopyAt(sys, index, routines);
+  if (index <= 0) return;
+  {
+    KeepCurrentCopy keep(sys);
+    if (MakeCopyLive(sys, kForm8606Summary.formType, sys.store.copies[static_cast<std::size_t>(index)].Ordinal)) {
+      FormLines(sys, kForm8606Summary.formType).Put(forms::f8606::OWNER, person == 0 ? '1' : '2');
+    }
+  }
+  ComputeCopyAt(sys, index, routines);
 }
 
 }  // namespace
@@ -34,7 +43,7 @@ void ComputeIraDeductions(core::System& sys, char filingStatus, const CalcTable&
   for (int person = 0; person < 2; ++person) {
     const f1040::Field contributions = person == 0 ? f1040::IRA_NONDEDUCTIBLE : f1040::SPOUSE_IRA_NONDEDUCTIBLE;
     if (main.Value(contributions) > 0 && PersonLacksOwnCopy(sys, kForm8606Summary, f8606_summary::kOwner, person)) {
-      AddForm8606(sys, routines);
+      AddForm8606(sys, person, routines);
     }
   }
   if (HasCopy(sys, kIraWorksheet)) {

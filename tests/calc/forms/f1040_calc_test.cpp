@@ -8,6 +8,8 @@
 #include "calc/main_lines.h"
 #include "forms/f1040_fields.h"
 #include "forms/f1040a_fields.h"
+#include "forms/f8606_fields.h"
+#include "forms/w2_fields.h"
 #include "tests/calc/compiled_return_fixture.h"
 
 namespace kelvra::calc {
@@ -246,6 +248,7 @@ TEST_F(MainComputationTest, TotalIncomeAndAdjustedGrossIncomeUseOverriddenLinesA
 }
 
 TEST_F(MainComputationTest, PensionLinesComeFromTheFormsAndAForm8606TakesOverItsOwnersIraPart) {
+  Status('2');
   Publish1099R('1', 500'000, 500'000, r1099_summary::kIra);
   Publish1099R('2', 300'000, 300'000, r1099_summary::kIra);
   Publish1099R('1', 900'000, 800'000, -1);
@@ -255,16 +258,18 @@ TEST_F(MainComputationTest, PensionLinesComeFromTheFormsAndAForm8606TakesOverIts
   EXPECT_EQ(Line(f1040::L17A), 900'000);
   EXPECT_EQ(Line(f1040::L17B), 800'000);
 
-  // Nondeductible contributions call for the taxpayer's Form 8606 (on the IRA worksheet).
-  Put(f1040::IRA_NONDEDUCTIBLE, 50'000);
+  // Nondeductible contributions call for the person's own Form 8606 (on the IRA worksheet).
+  Put(f1040::SPOUSE_IRA_NONDEDUCTIBLE, 50'000);
   Run();
   ASSERT_EQ(CountOf(kForm8606), 1);
   EXPECT_EQ(CountOf(kIraWorksheet), 1);
-  Publish(sys, kForm8606Summary, 1, f8606_summary::kOwner, '1');
+  ASSERT_TRUE(MakeCopyLive(sys, kForm8606, 1));
+  EXPECT_EQ(FormLines(sys, kForm8606).Value(forms::f8606::OWNER), '2');
+  Publish(sys, kForm8606Summary, 1, f8606_summary::kOwner, '2');
   Publish(sys, kForm8606Summary, 1, f8606_summary::kTaxableDistributions, 200'000);
   Run();
   EXPECT_EQ(CountOf(kForm8606), 1);
-  EXPECT_EQ(Line(f1040::L16B), 200'000 + 300'000);
+  EXPECT_EQ(Line(f1040::L16B), 500'000 + 200'000);
 }
 
 TEST_F(MainComputationTest, SocialSecurityBenefitsCallForTheWorksheetAndWithoutThemNothingIsTaxable) {
@@ -299,6 +304,30 @@ TEST_F(MainComputationTest, TheTableRoutineComputesTheReturnAndLeavesTheEditorWh
   CalcCopy(sys, 0);
   EXPECT_EQ(Line(f1040::L23), 57'900);
   EXPECT_EQ(sys.screens.CurrentScreenType, kW2);
+}
+
+// With the forms' own routines, as the editor runs them: the W-2s entered on their screens,
+// and the benefits worksheet the computation adds for line 21a.
+TEST_F(MainComputationTest, AJointReturnWithTheFormsOwnRoutines) {
+  namespace w2 = forms::w2;
+  Status('2');
+  for (const auto& [owner, wages] : {std::pair{'1', 3'000'000}, {'2', 1'500'000}}) {
+    const int index = Add(kW2, f1040::L7_WAGES);
+    Enter(index, w2::OWNER, owner);
+    Enter(index, w2::BOX1, wages);
+    Enter(index, w2::BOX2, 100'000);
+  }
+  Put(f1040::L21A, 1'000'000);
+  RecalcAll();
+  EXPECT_EQ(Line(f1040::L7_WAGES), 3'000'000);
+  EXPECT_EQ(Line(f1040::L7_SPOUSE_WAGES), 1'500'000);
+  EXPECT_EQ(Line(f1040::L7), 4'500'000);
+  EXPECT_EQ(PersonTotal(totals::kSocialSecurityTax, 1), 93'000);  // 6.2% figured on the W-2
+  EXPECT_EQ(Total(sys, totals::kW2Withholding), 200'000);
+  ASSERT_EQ(CountOf(kSocialSecurityWorksheet), 1);
+  EXPECT_GT(Line(f1040::L21B), 0);
+  EXPECT_EQ(Line(f1040::L23), 4'500'000 + Line(f1040::L21B));
+  EXPECT_EQ(Line(f1040::L31), Line(f1040::L23));
 }
 
 class Form1040AComputationTest : public MainComputationTest {
