@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ TEST(ReturnListText, OnlyPlainNamesMakePaths) {
 struct SortCase {
   char order;
   NameList expected;
+  friend void PrintTo(const SortCase& c, std::ostream* os) { *os << "order " << c.order; }
 };
 
 class SortOrderTest : public DirectoryTest, public ::testing::WithParamInterface<SortCase> {};
@@ -75,6 +77,7 @@ TEST_F(DirectoryTest, KeepsTheListUntilItGoesStale) {
 struct ChoiceCase {
   const char* keys;
   NameList chosen;
+  friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.keys; }
 };
 
 class LoadChoiceTest : public DirectoryTest, public ::testing::WithParamInterface<ChoiceCase> {};
