@@ -48,6 +48,8 @@ void ResetReturn(System& sys) {
   sys.tk.MessageShown = 0;
   sys.store.ForgetCopies(sys.forms);
   ClearAllLineData(sys);
+  sys.clientBlocks.InstructionLetter.Flag = 'N';
+  sys.clientBlocks.Statement.Flag = 'N';
 }
 
 void ReturnMenu(System& sys) {
@@ -72,7 +74,14 @@ void ReturnMenu(System& sys) {
         }
         break;
       case '2':
-        CheckTempSpace(sys, '2');
+        if (CheckTempSpace(sys, '2') == 1) {
+          ClearReturnInMemory(sys);
+          const int loaded = sys.upper.LoadReturn ? sys.upper.LoadReturn(sys) : 0;
+          if (loaded == 1 && sys.upper.EditForm) sys.upper.EditForm(sys, 0);
+          // Only a directory without returns keeps the preparer in this menu.
+          leave = loaded != 0;
+          draw = !leave;
+        }
         break;
       case '3':
         if (!IsMainFormType(sys.store.copies[0].CopyType)) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/client_blocks.h"
 #include "core/form_catalogue.h"
 #include "core/form_store.h"
 #include "core/options.h"
@@ -50,6 +51,8 @@ struct System {
   ScreenStore screens;
   // The copies of the return in memory and their line data.
   FormStore store;
+  // The client letter and statement of the return in memory.
+  ClientBlocks clientBlocks;
   Options options;
   TempWorkFile temp;
   UpperLayers upper;

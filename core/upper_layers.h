@@ -13,6 +13,10 @@ struct UpperLayers {
   // Edits a copy of the return in memory (0: the main form) in the form editor, until the
   // preparer leaves it.
   std::function<void(System& sys, int copyIndex)> EditForm;
+  // Lets the preparer pick a saved return of the data directory and loads it into the
+  // cleared return in memory: 1 loaded, 27 the preparer left the list or the load failed, 0
+  // the directory holds no returns.
+  std::function<int(System& sys)> LoadReturn;
 };
 
 }  // namespace kelvra::core

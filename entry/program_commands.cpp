@@ -17,6 +17,7 @@
 #include "entry/summary_screen.h"
 #include "entry/supporting_detail.h"
 #include "platform/dos_files.h"
+#include "returns/save_dialogue.h"
 
 namespace kelvra::entry {
 
@@ -38,6 +39,7 @@ EditorCommands ProgramEditorCommands() {
   commands.DeleteForms =
       DeleteFormsCommand(ChooseFormsToDelete, [](core::System& sys) { calc::RecalcReturn(sys); });
   commands.SetUp = RunSetUp;
+  commands.SaveReturn = returns::SaveDialogue;
   // The copy list remembers where the preparer was in it from one F6 to the next.
   auto copyList = std::make_shared<CopyListMemory>();
   commands.SupportingDetail = [copyList](FormEditor& editor, int copyIndex, int fieldIndex) {

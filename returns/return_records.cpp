@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/form_store.h"
-#include "returns/client_blocks.h"
 #include "returns/little_endian.h"
 
 namespace kelvra::returns {
@@ -26,7 +25,7 @@ std::size_t BlockBytes(std::uint8_t tag) {
   switch (tag) {
     case kReturnWideTag: return core::kReturnWideBlockBytes;
     case kLetterTag:
-    case kStatementTag: return kClientBlockBytes;
+    case kStatementTag: return core::kClientBlockBytes;
     default: return 0;
   }
 }

@@ -22,7 +22,7 @@ std::string WithoutBlanks(std::string_view text) {
 // Saves through the .$$$ file; the paths are those of the return file, the file being written
 // and the backup. The old file is not touched until the new one is whole on the disk: then it
 // becomes the backup when the preparer wants one, and the new file takes its name in one step.
-int ReplaceReturnFile(core::System& sys, const ClientBlocks& blocks, const std::string& returnPath,
+int ReplaceReturnFile(core::System& sys, const std::string& returnPath,
                       const std::string& savingPath, const std::string& backupPath,
                       const ReplaceQuestion& askReplace) {
   platform::DosFileSystem& files = sys.host.files;
@@ -38,7 +38,7 @@ int ReplaceReturnFile(core::System& sys, const ClientBlocks& blocks, const std::
     return 0;
   }
 
-  if (WriteReturn(sys, blocks, savingPath) == 0) return 0;
+  if (WriteReturn(sys, savingPath) == 0) return 0;
   if (keepBackup) {
     files.Delete(backupPath);
     // Without its backup the old return stays where it is, and the new one is not saved.
@@ -71,7 +71,7 @@ bool IsPlainReturnName(std::string_view name) {
   return plain.size() <= 8 && platform::IsValidDosName(plain);
 }
 
-int SaveReturnFile(core::System& sys, const ClientBlocks& blocks, std::string_view saveDirectory,
+int SaveReturnFile(core::System& sys, std::string_view saveDirectory,
                    const ReplaceQuestion& askReplace) {
   if (!IsPlainReturnName(sys.CurrentReturnName)) {
     ui::ShowMessage(sys.tk, ui::msg::kInvalidFilename);
@@ -84,7 +84,7 @@ int SaveReturnFile(core::System& sys, const ClientBlocks& blocks, std::string_vi
   const std::uint8_t screen = sys.screens.CurrentScreenType;
   const std::uint8_t copy = screen < core::kFormTypeCount ? sys.forms[screen].CurrentCopy : 0;
 
-  const int result = ReplaceReturnFile(sys, blocks, returnPath, savingPath, backupPath, askReplace);
+  const int result = ReplaceReturnFile(sys, returnPath, savingPath, backupPath, askReplace);
   sys.host.files.Delete(savingPath);
   if (screen != 0 && sys.screens.MakeScreenCurrent(screen) == 1) core::SelectCopy(sys, screen, copy);
   if (result == 1) sys.ReturnUnchanged = 1;

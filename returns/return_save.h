@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "core/system.h"
-#include "returns/client_blocks.h"
 
 namespace kelvra::returns {
 
@@ -42,7 +41,7 @@ bool IsPlainReturnName(std::string_view name);
 // cannot be reached or the backup cannot be made, the write's own failures. Then NAME.R93 is
 // as it was. The .$$$ file never outlives the call, and the copy and screen current before
 // are current again afterwards.
-int SaveReturnFile(core::System& sys, const ClientBlocks& blocks, std::string_view saveDirectory,
+int SaveReturnFile(core::System& sys, std::string_view saveDirectory,
                    const ReplaceQuestion& askReplace);
 
 }  // namespace kelvra::returns

@@ -54,7 +54,7 @@ std::string SavedTimeText(const platform::LocalTime& now) {
   return two(now.hour) + ":" + two(now.minute);
 }
 
-ReturnBytes BuildReturnRecords(core::System& sys, const ClientBlocks& blocks) {
+ReturnBytes BuildReturnRecords(core::System& sys) {
   ReturnBytes out;
   AppendHeaderRecord(out.bytes, core::ReturnDcn(sys), SavedTimeText(sys.host.clock.Now()), sys.ReturnDescription);
   for (int i = 0; i <= sys.store.LastCopyIndex && i <= core::kLastCopySlot; ++i) {
@@ -80,12 +80,13 @@ ReturnBytes BuildReturnRecords(core::System& sys, const ClientBlocks& blocks) {
     }
   }
   AppendBlockRecord(out.bytes, kReturnWideTag, sys.store.returnWide);
+  const core::ClientBlocks& blocks = sys.clientBlocks;
   if (blocks.InstructionLetter.Held()) AppendBlockRecord(out.bytes, kLetterTag, blocks.InstructionLetter.bytes);
   if (blocks.Statement.Held()) AppendBlockRecord(out.bytes, kStatementTag, blocks.Statement.bytes);
   return out;
 }
 
-int WriteReturn(core::System& sys, const ClientBlocks& blocks, std::string_view path) {
+int WriteReturn(core::System& sys, std::string_view path) {
   platform::DosFileSystem& files = sys.host.files;
   sys.CriticalErrorCode = core::kNoCriticalError;
   const platform::DosResult created = files.Create(path);
@@ -97,7 +98,7 @@ int WriteReturn(core::System& sys, const ClientBlocks& blocks, std::string_view 
   const int handle = static_cast<int>(created.value);
   ui::ShowNotice(sys.tk, kSavingNotice);
 
-  const ReturnBytes stream = BuildReturnRecords(sys, blocks);
+  const ReturnBytes stream = BuildReturnRecords(sys);
   std::optional<ui::MessageCode> failure = stream.failure;
   if (!failure) {
     const platform::DosResult written = files.Write(handle, stream.bytes);

@@ -10,7 +10,6 @@
 
 #include "core/system.h"
 #include "platform/clock.h"
-#include "returns/client_blocks.h"
 #include "ui/messages.h"
 
 namespace kelvra::returns {
@@ -30,12 +29,12 @@ std::string SavedTimeText(const platform::LocalTime& now);
 // own copy back. Copies whose values are all computed (Forms 49, 50, 51) and free slots carry
 // no field records. A copy whose screen cannot be read stops the stream with "Can't write tax
 // return to disk", one that cannot be made current with "Error loading tax return".
-ReturnBytes BuildReturnRecords(core::System& sys, const ClientBlocks& blocks);
+ReturnBytes BuildReturnRecords(core::System& sys);
 
 // Creates the file at path and writes the stream into it, committed to the disk before it is
 // closed. 1; 0 with the message shown: "Invalid filename" when the file cannot be created,
 // "Disk drive error" after a critical error, "Diskette error (probably full)" for a short or
 // failed write, or the failure of building the stream.
-int WriteReturn(core::System& sys, const ClientBlocks& blocks, std::string_view path);
+int WriteReturn(core::System& sys, std::string_view path);
 
 }  // namespace kelvra::returns

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "returns/client_blocks.h"
+#include "core/client_blocks.h"
 #include "tests/core/form_store_fixture.h"
 
 namespace kelvra::returns::testing {
@@ -85,7 +85,8 @@ class ReturnFileTest : public core::testing::FormStoreTest {
     return {bytes.begin(), bytes.end()};
   }
 
-  ClientBlocks blocks;
+  // The return's client blocks, where the writer reads them.
+  core::ClientBlocks& blocks = sys.clientBlocks;
 };
 
 }  // namespace kelvra::returns::testing

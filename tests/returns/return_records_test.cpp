@@ -20,7 +20,7 @@ using testing::ReturnFileTest;
 
 TEST_F(ReturnFileTest, TheSmallReturnIsWrittenByteForByte) {
   BuildSmallReturn();
-  ASSERT_EQ(WriteReturn(sys, blocks, "C:\\TAX\\SMITH.R93"), 1);
+  ASSERT_EQ(WriteReturn(sys, "C:\\TAX\\SMITH.R93"), 1);
   const std::vector<std::uint8_t> golden = GoldenBytes("small_return.hex");
   const std::vector<std::uint8_t> written = HostBytes("c/TAX/SMITH.R93");
   ASSERT_EQ(written.size(), golden.size());
@@ -29,7 +29,7 @@ TEST_F(ReturnFileTest, TheSmallReturnIsWrittenByteForByte) {
 }
 
 TEST_F(ReturnFileTest, AReturnWithNoEntriesIsHeaderMainFormAndBlock) {
-  const ReturnBytes stream = BuildReturnRecords(sys, blocks);
+  const ReturnBytes stream = BuildReturnRecords(sys);
   ASSERT_FALSE(stream.failure);
   ASSERT_EQ(stream.bytes.size(), 41u + 41u + 3u + 10'694u);
   EXPECT_EQ(stream.bytes[2], 'H');
@@ -67,7 +67,7 @@ TEST_F(ReturnFileTest, AFieldIsSavedWhenItHoldsSomethingOrItsStateIsSet) {
     ASSERT_EQ(Live(kW2, 1), 1);
     core::ClearCopyData(sys, kW2);
     c.set();
-    const ReturnBytes stream = BuildReturnRecords(sys, blocks);
+    const ReturnBytes stream = BuildReturnRecords(sys);
     const std::optional<ReturnImage> image = ReadReturnRecords(stream.bytes);
     ASSERT_TRUE(image) << c.name;
     ASSERT_EQ(image->copies.size(), 2u);

@@ -24,7 +24,7 @@ class SaveTest : public ReturnFileTest {
   }
 
   int Save(ReplaceAnswer answer) {
-    return SaveReturnFile(sys, blocks, "C:\\TAX", [this, answer] {
+    return SaveReturnFile(sys, "C:\\TAX", [this, answer] {
       ++questions;
       return answer;
     });
@@ -115,7 +115,7 @@ TEST_F(SaveTest, AFileThatCannotBeCreatedIsAnInvalidFilename) {
 }
 
 TEST_F(SaveTest, AnUnreachableDirectoryIsADiskDriveError) {
-  EXPECT_EQ(SaveReturnFile(sys, blocks, "D:\\", [] { return ReplaceAnswer::kReplaceWithoutBackup; }), 0);
+  EXPECT_EQ(SaveReturnFile(sys, "D:\\", [] { return ReplaceAnswer::kReplaceWithoutBackup; }), 0);
   EXPECT_TRUE(Shows("Disk drive error"));
 }
 

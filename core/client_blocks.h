@@ -1,13 +1,13 @@
 // The client instruction letter and the client statement of a return: fixed blocks that the
 // letter writer fills and the return file carries, each with a flag saying whether the
-// return holds it.
+// return holds it. They belong to the return in memory and are forgotten with it.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-namespace kelvra::returns {
+namespace kelvra::core {
 
 inline constexpr std::size_t kClientBlockBytes = 7920;
 
@@ -22,4 +22,4 @@ struct ClientBlocks {
   ClientBlock Statement;
 };
 
-}  // namespace kelvra::returns
+}  // namespace kelvra::core
