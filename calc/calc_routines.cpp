@@ -16,6 +16,7 @@
 #include "calc/forms/f1040_calc.h"
 #include "calc/forms/schc_calc.h"
 #include "calc/forms/schse_calc.h"
+#include "calc/forms/f1040_calc.h"
 #include "calc/statement_total.h"
 #include "core/form_access.h"
 
