@@ -14,9 +14,7 @@
 #include "calc/forms/sswk_calc.h"
 #include "calc/forms/w2_calc.h"
 #include "calc/forms/f1040_calc.h"
-#include "calc/forms/schc_calc.h"
-#include "calc/forms/schse_calc.h"
-#include "calc/forms/f1040_calc.h"
+#include "calc/forms/f1040ez_calc.h"
 #include "calc/statement_total.h"
 #include "core/form_access.h"
 
@@ -41,6 +39,7 @@ constexpr CalcTable BuildTable() {
   }
   table[1].routine = CalcForm1040;
   table[2].routine = CalcForm1040A;
+  table[76].routine = CalcForm1040EZ;
   // A statement posts into whichever line it hangs from, so it needs its own slot.
   table[41] = {CalcStatement, CopyArgument::kCopyIndex};
   table[22].routine = CalcForm4137;
@@ -56,8 +55,6 @@ constexpr CalcTable BuildTable() {
   table[62].routine = CalcSelfEmployedHealthWorksheet;
   table[65].routine = CalcOtherIncomeStatement;
   table[69].routine = CalcRefundWorksheet;
-  table[6].routine = CalcScheduleC;
-  table[14].routine = CalcScheduleSE;
   table[68].routine = CalcClientInformation;
   table[75].routine = CalcNothing;
   // The other types' computations are added with their forms; until then their copies keep

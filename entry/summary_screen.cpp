@@ -36,11 +36,11 @@ constexpr std::array<std::uint16_t, kSummaryFields> kForm1040Lines = {
 // Form 1040EZ has no separate total income, total tax or payments: its adjusted gross
 // income, tax and withholding stand for them.
 constexpr std::array<std::uint16_t, kSummaryFields> kForm1040EZLines = {
-    forms::f1040ez::kPlaces[forms::f1040ez::L1].offset, forms::f1040ez::kPlaces[forms::f1040ez::L3].offset,
-    forms::f1040ez::kPlaces[forms::f1040ez::L3].offset, forms::f1040ez::kPlaces[forms::f1040ez::L5].offset,
+    forms::f1040ez::kPlaces[forms::f1040ez::L2].offset, forms::f1040ez::kPlaces[forms::f1040ez::L4].offset,
+    forms::f1040ez::kPlaces[forms::f1040ez::L4].offset, forms::f1040ez::kPlaces[forms::f1040ez::L6].offset,
+    forms::f1040ez::kPlaces[forms::f1040ez::L8].offset, forms::f1040ez::kPlaces[forms::f1040ez::L8].offset,
     forms::f1040ez::kPlaces[forms::f1040ez::L7].offset, forms::f1040ez::kPlaces[forms::f1040ez::L7].offset,
-    forms::f1040ez::kPlaces[forms::f1040ez::L6].offset, forms::f1040ez::kPlaces[forms::f1040ez::L6].offset,
-    forms::f1040ez::kPlaces[forms::f1040ez::L8].offset, forms::f1040ez::kPlaces[forms::f1040ez::L9].offset,
+    forms::f1040ez::kPlaces[forms::f1040ez::L9].offset, forms::f1040ez::kPlaces[forms::f1040ez::L10].offset,
 };
 static_assert(forms::fiscrn3::SUMMARY_OWED - forms::fiscrn3::SUMMARY_WAGES + 1 == kSummaryFields);
 

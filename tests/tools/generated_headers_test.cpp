@@ -45,10 +45,10 @@ TEST(GeneratedHeaders, MainFormLinesSitWhereTheAttachmentsExpectThem) {
   EXPECT_EQ(f1040a::kPlaces[f1040a::L7].offset, f1040::kPlaces[f1040::L7].offset);
   EXPECT_EQ(f1040a::kPlaces[f1040a::L16].offset, f1040::kPlaces[f1040::L31].offset);
   EXPECT_EQ(f1040a::kPlaces[f1040a::L28C].offset, f1040::kPlaces[f1040::L56].offset);
-  EXPECT_EQ(f1040ez::kPlaces[f1040ez::L1].offset, f1040::kPlaces[f1040::L7].offset);
-  EXPECT_EQ(f1040ez::kPlaces[f1040ez::L5].offset, f1040::kPlaces[f1040::L37].offset);
-  // Line 4 of Form 1040EZ has no Form 1040 line: its place lies after all of them.
-  EXPECT_GE(f1040ez::kPlaces[f1040ez::L4].offset, f1040::kLineDataEnd);
+  EXPECT_EQ(f1040ez::kPlaces[f1040ez::L2].offset, f1040::kPlaces[f1040::L7].offset);
+  EXPECT_EQ(f1040ez::kPlaces[f1040ez::L6].offset, f1040::kPlaces[f1040::L37].offset);
+  // Line 5 of Form 1040EZ has no Form 1040 line: its place lies after all of them.
+  EXPECT_GE(f1040ez::kPlaces[f1040ez::L5].offset, f1040::kLineDataEnd);
   EXPECT_LE(f1040ez::kLineDataEnd, f1040ez::kDataSize);
 }
 

@@ -1,0 +1,143 @@
+// Credits, other taxes, payments and the balance of the main form (Form 1040 lines 41 to 65;
+// Form 1040A keeps the lines it has at the same places).
+#include <algorithm>
+
+#include "calc/attached_copies.h"
+#include "calc/copy_runs.h"
+#include "calc/copy_summary.h"
+#include "calc/forms/f1040_tax.h"
+#include "calc/forms/main_form_steps.h"
+#include "calc/forms/refund_or_owed.h"
+#include "calc/forms/wage_totals.h"
+#include "calc/main_lines.h"
+#include "calc/rounding.h"
+#include "core/form_access.h"
+#include "forms/estwk_fields.h"
+#include "forms/extwk_fields.h"
+#include "forms/f1116_fields.h"
+#include "forms/f2210_fields.h"
+#include "forms/f3800_fields.h"
+#include "forms/f4136_fields.h"
+#include "forms/f5329_fields.h"
+#include "forms/f6251_fields.h"
+#include "forms/f8453_fields.h"
+#include "forms/recapwk_fields.h"
+#include "forms/sch3_fields.h"
+#include "forms/schr_fields.h"
+#include "forms/w2_fields.h"
+
+namespace kelvra::calc {
+
+namespace {
+
+namespace f1040 = forms::f1040;
+
+// Lines 41 to 46.
+Amount ComputeCredits(core::System& sys, MainLines& m) {
+  if (m.IsForm1040()) {
+    ComputeCopiesOf(sys, forms::schr::kFormType);
+    // The foreign tax credits run from the last copy to the first.
+    for (int n = CopyCountOf(sys, forms::f1116::kFormType); n >= 1; --n) {
+      const int index = core::FindCopy(sys, forms::f1116::kFormType, n);
+      if (index > 0) ComputeCopyAt(sys, index);
+    }
+    if (HasCopy(sys, forms::f3800::kFormType)) {
+      ComputeEachCopy(sys, forms::f3800::kFormType);
+      PutBox(m, f1040::L44A, m.Value(f1040::L44) > 0);
+    }
+  } else {
+    // Form 1040A's credit for the elderly or the disabled comes from its Schedule 3.
+    ComputeCopiesOf(sys, forms::sch3::kFormType);
+  }
+  const Amount credits = PutComputed(m, f1040::L45, m.Value(f1040::L41) + m.Value(f1040::L42) +
+                                                        m.Value(f1040::L43) + m.Value(f1040::L44));
+  // Form 1040A has no line for additional taxes: its tax is the line 38 total.
+  const Amount tax = m.Has(f1040::L40) ? m.Value(f1040::L40) : m.Value(f1040::L38);
+  return PutComputed(m, f1040::L46, std::max<Amount>(tax - credits, 0));
+}
+
+// Line 48: a Form 6251 in the return figures the alternative minimum tax; the test run for a
+// return without one comes with that form's computation.
+void ComputeMinimumTax(core::System& sys) { ComputeCopiesOf(sys, forms::f6251::kFormType); }
+
+// Lines 49 and 51: the recapture worksheet, and a Form 5329 for each person with an early
+// distribution.
+void ComputeRecaptureAndPlanTaxes(core::System& sys) {
+  ComputeCopiesOf(sys, forms::recapwk::kFormType);
+  constexpr std::uint8_t kForm5329 = forms::f5329::kFormType;
+  int needed = 0;
+  for (int person = 0; person < 2; ++person) {
+    if (Total(sys, totals::kEarlyDistribution + person) != 0) ++needed;
+  }
+  for (int have = CopyCountOf(sys, kForm5329); have < needed; ++have) {
+    if (AddFormCopy(sys, kForm5329) <= 0) break;
+  }
+  ComputeCopiesOf(sys, kForm5329);
+}
+
+// Lines 52 and 53 with the taxes the W-2 codes report.
+Amount ComputeTotalTax(MainLines& m, core::System& sys, Amount taxAfterCredits) {
+  const Amount advanceEic = PutComputed(m, f1040::L52, Total(sys, totals::kW2AdvanceEic));
+  // A main form without the lines of the W-2 code taxes does not take them.
+  const Amount uncollected = m.Put(f1040::L53_UNCOLLECTED, Total(sys, totals::kW2Uncollected));
+  const Amount excise = m.Put(f1040::L53_EXCISE, Total(sys, totals::kW2GoldenParachute));
+  return PutComputed(m, f1040::L53,
+                     taxAfterCredits + m.Value(f1040::L47) + m.Value(f1040::L48) + m.Value(f1040::L49) +
+                         m.Value(f1040::L50) + m.Value(f1040::L51) + advanceEic + uncollected + excise);
+}
+
+// Line 58a: what more than one employer withheld of social security and Medicare tax, above
+// what one person owes for the year (the most one employer may withhold).
+void ComputeExcessSocialSecurity(core::System& sys, MainLines& m) {
+  if (!HasCopy(sys, forms::w2::kFormType)) return;
+  Amount excess = 0;
+  for (int person = 0; person < 2; ++person) {
+    excess += std::max<Amount>(Total(sys, totals::kSocialSecurityTax + person) - kSocialSecurityTaxCap, 0);
+    excess += std::max<Amount>(Total(sys, totals::kMedicareTax + person) - kMedicareTaxCap, 0);
+  }
+  m.Put(f1040::L58A, RoundAmount(excess, sys.options.RoundToDollars));
+}
+
+// Lines 54 to 60.
+Amount ComputePayments(core::System& sys, MainLines& m) {
+  const Amount withheld = PutComputed(m, f1040::L54_W2, Total(sys, totals::kW2Withholding)) +
+                          PutComputed(m, f1040::L54_1099R, Total(sys, totals::k1099RWithholding)) +
+                          m.Put(f1040::L54_BACKUP, Total(sys, totals::kK1BackupWithholding)) +
+                          m.Value(f1040::L54_OTHER);
+  const Amount line54 = PutComputed(m, f1040::L54, withheld);
+  const Amount line55 =
+      PutComputed(m, f1040::L55, m.Value(f1040::L55_APPLIED) + m.Value(f1040::L55_PAYMENT_1) +
+                                     m.Value(f1040::L55_PAYMENT_2) + m.Value(f1040::L55_PAYMENT_3) +
+                                     m.Value(f1040::L55_PAYMENT_4));
+  ComputeExcessSocialSecurity(sys, m);
+  if (HasCopy(sys, forms::f4136::kFormType)) {
+    ComputeEachCopy(sys, forms::f4136::kFormType);
+    PutBox(m, f1040::L59B, true);
+  } else if (m.Value(f1040::L59) == 0) {
+    PutBox(m, f1040::L59B, false);
+  }
+  ComputeCopiesOf(sys, forms::extwk::kFormType);
+  return PutComputed(m, f1040::L60, line54 + line55 + m.Value(f1040::L56) + m.Value(f1040::L57) +
+                                        m.Value(f1040::L58A) + m.Value(f1040::L58B) + m.Value(f1040::L59));
+}
+
+}  // namespace
+
+void ComputeCreditsAndPayments(core::System& sys) {
+  MainLines m(sys);
+  const Amount taxAfterCredits = ComputeCredits(sys, m);
+  // Form 1040A has none of the other taxes but the advance earned income credit payments.
+  if (m.IsForm1040()) {
+    ComputeMinimumTax(sys);
+    ComputeRecaptureAndPlanTaxes(sys);
+  }
+  const Amount totalTax = ComputeTotalTax(m, sys, taxAfterCredits);
+  const Amount payments = ComputePayments(sys, m);
+  ComputeCopiesOf(sys, forms::f2210::kFormType);
+  ComputeRefundOrAmountOwed(m, totalTax, payments);
+  KeepKnownDepositCodes(m);
+  ComputeCopiesOf(sys, forms::f8453::kFormType);
+  ComputeCopiesOf(sys, forms::estwk::kFormType);
+}
+
+}  // namespace kelvra::calc
