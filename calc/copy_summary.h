@@ -39,6 +39,7 @@ enum Slot : std::uint8_t {
   kDependentCare,       // box 10
   kUncollectedTax,      // box 13 codes A, B, M and N
   kGoldenParachute,     // box 13 code K
+  kSocialSecurityTips,  // box 7
   kSlotCount
 };
 }

@@ -123,9 +123,12 @@ int MainMenu(System& sys, char firstKey) {
         RunSetUpMenu(sys);
         draw = true;
         break;
+      case '5':
+        if (sys.upper.FileUtilities) sys.upper.FileUtilities(sys);
+        draw = true;
+        break;
       case '2':  // print saved returns
       case '3':  // convert prior-year returns
-      case '5':  // file utilities
       case '6':  // outside programs
       case '7':  // directory program
       case '8':  // Form 1040PC

@@ -17,6 +17,9 @@ struct UpperLayers {
   // cleared return in memory: 1 loaded, 27 the preparer left the list or the load failed, 0
   // the directory holds no returns.
   std::function<int(System& sys)> LoadReturn;
+  // The file utilities over the saved returns (copy, move, delete, restore backups), until
+  // the preparer goes back.
+  std::function<void(System& sys)> FileUtilities;
 };
 
 }  // namespace kelvra::core

@@ -17,6 +17,10 @@
 #include "entry/summary_screen.h"
 #include "entry/supporting_detail.h"
 #include "platform/dos_files.h"
+#include "returns/file_utilities.h"
+#include "returns/load_dialogue.h"
+#include "returns/return_list.h"
+#include "returns/return_reader.h"
 #include "returns/save_dialogue.h"
 
 namespace kelvra::entry {
@@ -61,7 +65,16 @@ EditorCommands ProgramEditorCommands() {
 }
 
 core::UpperLayers ProgramUpperLayers() {
-  core::UpperLayers upper = FormEditorLayers(ProgramEditorCommands());
+  // The list of saved returns is kept from one use to the next, whichever menu opens it.
+  auto returnList = std::make_shared<returns::ReturnList>();
+  const auto fileUtilities = [returnList](core::System& sys) { returns::FileUtilitiesMenu(sys, *returnList); };
+  EditorCommands commands = ProgramEditorCommands();
+  commands.FileUtilities = fileUtilities;
+  core::UpperLayers upper = FormEditorLayers(commands);
+  upper.FileUtilities = fileUtilities;
+  upper.LoadReturn = [returnList](core::System& sys) {
+    return returns::LoadDialogue(sys, *returnList, [](core::System& s) { return returns::ReadReturn(s); });
+  };
   // Deleting a copy in the editor takes its published figures with it.
   upper.EditForm = [edit = upper.EditForm](core::System& sys, int copyIndex) {
     calc::KeepSummariesWithCopies(sys);
