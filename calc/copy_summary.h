@@ -39,7 +39,6 @@ enum Slot : std::uint8_t {
   kDependentCare,       // box 10
   kUncollectedTax,      // box 13 codes A, B, M and N
   kGoldenParachute,     // box 13 code K
-  kSocialSecurityTips,  // box 7
   kSlotCount
 };
 }

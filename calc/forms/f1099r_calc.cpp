@@ -5,11 +5,13 @@
 #include <string>
 
 #include "calc/checked_box.h"
+#include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
 #include "calc/main_lines.h"
 #include "calc/owner_details.h"
 #include "forms/f1099r_fields.h"
+#include "forms/f4972_fields.h"
 
 namespace kelvra::calc {
 
@@ -24,6 +26,18 @@ constexpr char kDisabilityCode = '3';
 Amount SharePercent(Amount entered) {
   if (entered < 100 || entered > 10000) return 100;
   return (entered + 50) / 100;
+}
+
+// A lump sum leaves lines 16 and 17 while a Form 4972 of its recipient taxes it; a form whose
+// answers make the distribution ineligible figures no tax, and the distribution is then
+// reported as any other.
+bool TaxedByForm4972(const core::System& sys, Amount owner) {
+  const int count = CopyCountOf(sys, forms::f4972::kFormType);
+  for (int c = 1; c <= count; ++c) {
+    if (PersonOf(SummaryValue(sys, kForm4972Summary, c, f4972_summary::kOwner)) != PersonOf(owner)) continue;
+    if (SummaryValue(sys, kForm4972Summary, c, f4972_summary::kTax) > 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -67,6 +81,7 @@ void CalcForm1099R(core::System& sys, int copy) {
   publish(r1099_summary::kOrdinary, lumpSum ? std::max<Amount>(taxable - capitalGainPart, 0) : 0);
   publish(r1099_summary::kPercent, SharePercent(lines.Value(r::BOX9A)));
   publish(r1099_summary::kEarly, early ? 1 : 0);
+  publish(r1099_summary::kTakenBy4972, lumpSum && TaxedByForm4972(sys, owner) ? 1 : 0);
 }
 
 }  // namespace kelvra::calc

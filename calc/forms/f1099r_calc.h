@@ -1,6 +1,7 @@
 // Form 1099-R, one copy per distribution: the taxable amount, the recipient's name and
 // address from the main form, and the marks the main computation sorts distributions by
-// (IRA, disability pension, lump sum, early distribution), published per copy.
+// (IRA, disability pension, lump sum and whether a Form 4972 takes it, early distribution),
+// published per copy.
 #pragma once
 
 #include <string_view>

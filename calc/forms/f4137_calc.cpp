@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
 #include "calc/forms/w2_calc.h"
@@ -10,25 +9,12 @@
 #include "calc/owner_details.h"
 #include "calc/rounding.h"
 #include "forms/f4137_fields.h"
-#include "forms/w2_fields.h"
 
 namespace kelvra::calc {
 
 namespace f = forms::f4137;
 
 namespace {
-
-// The social security tips of the person's W-2s (box 7): the printed line counts them with
-// the social security wages.
-Amount SocialSecurityTipsOf(const core::System& sys, Amount owner) {
-  Amount tips = 0;
-  const int count = CopyCountOf(sys, forms::w2::kFormType);
-  for (int c = 1; c <= count; ++c) {
-    if (PersonOf(SummaryValue(sys, kW2Summary, c, w2_summary::kOwner)) != PersonOf(owner)) continue;
-    tips += SummaryValue(sys, kW2Summary, c, w2_summary::kSocialSecurityTips);
-  }
-  return tips;
-}
 
 Amount NotBelowZero(Amount a) { return std::max<Amount>(a, 0); }
 
@@ -49,8 +35,9 @@ void CalcForm4137(core::System& sys, int copy) {
   const Amount l5 = lines.Put(f::L5, NotBelowZero(unreported - lines.Value(f::L4)));
 
   const Amount l6 = lines.Put(f::L6, kSocialSecurityWageBase);
-  const Amount l7 = lines.Put(
-      f::L7, Total(sys, totals::kSocialSecurityWages + person) + SocialSecurityTipsOf(sys, owner));
+  // A W-2's social security wages are figured from box 1, which holds the tips the employer
+  // knew of, so they count those tips already.
+  const Amount l7 = lines.Put(f::L7, Total(sys, totals::kSocialSecurityWages + person));
   const Amount l8 = lines.Put(f::L8, NotBelowZero(l6 - l7));
   // Tips earned where the pay bears only the Medicare tax are kept out of the social
   // security part.

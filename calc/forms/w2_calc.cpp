@@ -93,7 +93,6 @@ void CalcW2(core::System& sys, int copy) {
   publish(w2_summary::kDependentCare, lines.Value(w2::BOX10));
   publish(w2_summary::kUncollectedTax, coded.uncollected);
   publish(w2_summary::kGoldenParachute, coded.goldenParachute);
-  publish(w2_summary::kSocialSecurityTips, lines.Value(w2::BOX7));
 }
 
 }  // namespace kelvra::calc

@@ -5,6 +5,7 @@
 #include "calc/copy_summary.h"
 #include "forms/f1040_fields.h"
 #include "forms/f1099r_fields.h"
+#include "forms/f4972_fields.h"
 #include "tests/calc/compiled_return_fixture.h"
 
 namespace kelvra::calc {
@@ -102,6 +103,32 @@ TEST_F(Form1099RCalcTest, CodesAndBoxesMarkTheKindOfDistribution) {
     EXPECT_EQ(Published(r1099_summary::kEarly), c.isEarly ? 1 : 0) << what;
     EXPECT_EQ(Published(r1099_summary::kCapitalGain), c.publishedGain) << what;
     EXPECT_EQ(Published(r1099_summary::kOrdinary), c.ordinary) << what;
+  }
+}
+
+TEST_F(Form1099RCalcTest, ALumpSumIsTakenByAForm4972OfItsRecipientThatFiguresATax) {
+  struct Case {
+    const char* what;
+    bool lumpSum;
+    Amount formOwner;  // 0: no Form 4972
+    Amount formTax;
+    bool taken;
+  };
+  for (const Case& c : {Case{"no form", true, 0, 0, false},
+                        Case{"the taxpayer's form with a tax", true, '1', 50'000, true},
+                        Case{"the spouse's form", true, '2', 50'000, false},
+                        Case{"an ineligible form", true, '1', 0, false},
+                        Case{"not a lump sum", false, '1', 50'000, false}}) {
+    // The Form 4972 copy, once added, publishes the owner and the tax of each case.
+    if (c.formOwner != 0 && CountOf(forms::f4972::kFormType) == 0) Add(forms::f4972::kFormType, f1040::L39);
+    Publish(sys, kForm4972Summary, 1, f4972_summary::kOwner, c.formOwner);
+    Publish(sys, kForm4972Summary, 1, f4972_summary::kTax, c.formTax);
+    const int index = Add1099R();
+    Enter(index, r::BOX1, 1'000'000);
+    Enter(index, r::BOX3, c.lumpSum ? 200'000 : 0);
+    Enter(index, r::TOTAL_DISTRIBUTION, 'X');
+    ComputeCopyAt(sys, index);
+    EXPECT_EQ(Published(r1099_summary::kTakenBy4972), c.taken ? 1 : 0) << c.what;
   }
 }
 

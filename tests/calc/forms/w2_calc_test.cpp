@@ -148,7 +148,6 @@ TEST_F(W2CalcTest, Box13CodesAndTheOtherFiguresArePublished) {
   const int index = AddW2();
   Enter(index, w2::BOX1, 2'000'000);
   Enter(index, w2::BOX2, 300'000);
-  Enter(index, w2::BOX7, 40'000);
   Enter(index, w2::BOX9, 5'000);
   Enter(index, w2::BOX10, 250'000);
   EnterText(index, w2::BOX13_CODE_1, "A");
@@ -161,7 +160,6 @@ TEST_F(W2CalcTest, Box13CodesAndTheOtherFiguresArePublished) {
   EXPECT_EQ(Published(1, w2_summary::kUncollectedTax), 1'300);
   EXPECT_EQ(Published(1, w2_summary::kGoldenParachute), 7'000);
   EXPECT_EQ(Published(1, w2_summary::kWithheld), 300'000);
-  EXPECT_EQ(Published(1, w2_summary::kSocialSecurityTips), 40'000);
   EXPECT_EQ(Published(1, w2_summary::kAdvanceEic), 5'000);
   EXPECT_EQ(Published(1, w2_summary::kDependentCare), 250'000);
 
