@@ -1,5 +1,5 @@
-// Saving from the form editor in the whole program: the dialogue, the file it leaves and the
-// question when the return is there already.
+// Saving from the form editor in the whole program: the dialogue, the file it leaves, the
+// question when the return is there already, and the return loaded back.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -62,6 +62,13 @@ TEST_F(SaveRunTest, AReturnOfTheSameNameIsReplacedOnlyWhenThePreparerSays) {
   EXPECT_FALSE(HomeFile("SMITH.BAK"));
   EXPECT_TRUE(Shows(Run(std::string(kSaveSmith) + "1"), "U.S. Individual Income Tax Return"));
   EXPECT_TRUE(HomeFile("SMITH.BAK"));
+}
+
+TEST_F(SaveRunTest, ASavedReturnLoadsBackFromTheReturnMenu) {
+  Run(std::string(kSaveSmith) + "<Esc>");
+  const core::HeadlessResult loaded = Run("12<Enter>");
+  EXPECT_EQ(Row(loaded, 1).substr(54, 10), "[SMITH   ]");
+  EXPECT_NE(Row(loaded, 7).find("Your first name and initial  JOHN"), std::string::npos) << Row(loaded, 7);
 }
 
 TEST_F(SaveRunTest, EscLeavesTheDialogueWithoutSaving) {
