@@ -15,6 +15,9 @@
 #include "calc/forms/w2_calc.h"
 #include "calc/forms/f1040_calc.h"
 #include "calc/forms/f1040ez_calc.h"
+#include "calc/forms/schc_calc.h"
+#include "calc/forms/schse_calc.h"
+#include "calc/forms/f1040_calc.h"
 #include "calc/statement_total.h"
 #include "core/form_access.h"
 
@@ -55,6 +58,8 @@ constexpr CalcTable BuildTable() {
   table[62].routine = CalcSelfEmployedHealthWorksheet;
   table[65].routine = CalcOtherIncomeStatement;
   table[69].routine = CalcRefundWorksheet;
+  table[6].routine = CalcScheduleC;
+  table[14].routine = CalcScheduleSE;
   table[68].routine = CalcClientInformation;
   table[75].routine = CalcNothing;
   // The other types' computations are added with their forms; until then their copies keep

@@ -88,6 +88,8 @@ void ComputeInterestSchedule(core::System& sys, std::uint8_t schedule, const Cal
   AddWhenMissing(sys, schedule, Total(sys, totals::kK1Interest) != 0 || Total(sys, totals::kK1Dividends) != 0);
   ComputeEachCopy(sys, schedule, routines);
   MainLines main(sys);
+  // Only the schedule's lists give tax-exempt interest of the first kind.
+  if (!HasCopy(sys, schedule)) main.Put(f1040::L8B_LISTED, 0);
   main.Put(f1040::L8B, SumOf(main, {f1040::L8B_LISTED, f1040::L8B_OTHER}));
 }
 

@@ -78,7 +78,10 @@ void Sum1099RCopies(core::System& sys) {
 }
 
 void PutPensionLines(core::System& sys) {
-  if (!HasCopy(sys, k1099RSummary.formType)) return;
+  if (!HasCopy(sys, k1099RSummary.formType)) {
+    MainLines(sys).Put(f1040::L17_LUMP_SUM, 0);
+    return;
+  }
   Amount iraTaxable = 0;
   for (int person = 0; person < 2; ++person) {
     iraTaxable += PersonLacksOwnCopy(sys, kForm8606Summary, f8606_summary::kOwner, person)

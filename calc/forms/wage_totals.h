@@ -26,8 +26,9 @@ void SumW2Copies(core::System& sys, const CalcTable& routines = CalcRoutines());
 // Form 4972 has taken is left off lines 16 and 17 but counts for the lump-sum figures.
 void Sum1099RCopies(core::System& sys);
 
-// Lines 16a, 16b, 17a and 17b from the 1099-R totals, when the return has Forms 1099-R: a
-// person with a Form 8606 has the taxable part of his IRA distributions figured there.
+// Lines 16a, 16b, 17a and 17b from the 1099-R totals, when the return has Forms 1099-R (else
+// they stand as entered): a person with a Form 8606 has the taxable part of his IRA
+// distributions figured there. The lump sums a Form 4972 taxes are shown beside line 17.
 void PutPensionLines(core::System& sys);
 
 // Forms 4137: each computed, the tips not reported to the employer to line 7 and to the

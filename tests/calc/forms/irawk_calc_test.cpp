@@ -116,6 +116,22 @@ TEST_F(IraWorksheetTest, TheSpousalIraSharesTwoThousandTwoHundredFifty) {
   EXPECT_EQ(Value(0, f1040::L24B), 63'000);
 }
 
+TEST_F(IraWorksheetTest, ADeductibleAmountChosenNondeductibleGoesToForm8606) {
+  const int index = AddWorksheet();
+  SetTotal(sys, totals::kW2Wages, 3'000'000);
+  Enter(index, irawk::L9, 200'000);
+  Enter(index, irawk::ELECTED_NONDEDUCTIBLE, 50'000);
+  ComputeCopyAt(sys, index);
+  EXPECT_EQ(Value(0, f1040::L24A), 150'000);
+  EXPECT_EQ(Value(0, f1040::IRA_NONDEDUCTIBLE), 50'000);
+
+  // No more can be left nondeductible than was deductible.
+  Enter(index, irawk::ELECTED_NONDEDUCTIBLE, 900'000);
+  ComputeCopyAt(sys, index);
+  EXPECT_EQ(Value(0, f1040::L24A), 0);
+  EXPECT_EQ(Value(0, f1040::IRA_NONDEDUCTIBLE), 200'000);
+}
+
 TEST_F(IraWorksheetTest, AnotherStatusHasNoSpouseColumn) {
   const int index = AddWorksheet();
   Enter(0, f1040::FILING_STATUS, '1');

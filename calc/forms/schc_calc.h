@@ -1,0 +1,19 @@
+// Schedule C, one copy per business: the owner, a statutory employee's wages as gross
+// receipts, cost of goods sold, the expense total with the disallowed part of meals and
+// entertainment, the net profit or loss, and the copy's figures published for the main
+// computation.
+#pragma once
+
+#include <cstdint>
+
+#include "core/system.h"
+
+namespace kelvra::calc {
+
+// The part of meals and entertainment expenses that may not be deducted, in hundredths of a
+// percent.
+inline constexpr std::int32_t kMealsDisallowedRate = 2000;
+
+void CalcScheduleC(core::System& sys, int copy);
+
+}  // namespace kelvra::calc
