@@ -9,6 +9,8 @@
 #include "forms/f1040_fields.h"
 #include "forms/f1040a_fields.h"
 #include "forms/f8606_fields.h"
+#include "forms/schc_fields.h"
+#include "forms/schse_fields.h"
 #include "forms/w2_fields.h"
 #include "tests/calc/compiled_return_fixture.h"
 
@@ -328,6 +330,30 @@ TEST_F(MainComputationTest, AJointReturnWithTheFormsOwnRoutines) {
   EXPECT_GT(Line(f1040::L21B), 0);
   EXPECT_EQ(Line(f1040::L23), 4'500'000 + Line(f1040::L21B));
   EXPECT_EQ(Line(f1040::L31), Line(f1040::L23));
+}
+
+// The spouse's business brings the spouse's Schedule SE, and its tax reaches lines 47 and 25:
+// $10,000 of profit is $9,235 of net earnings and $1,412.96 of tax.
+TEST_F(MainComputationTest, ASpousesBusinessWithTheFormsOwnRoutines) {
+  namespace schc = forms::schc;
+  Status('2');
+  const int business = Add(kScheduleC, f1040::L12);
+  Enter(business, schc::OWNER, '2');
+  Enter(business, schc::L1, 1'000'000);
+  RecalcAll();
+  EXPECT_EQ(Line(f1040::L12), 1'000'000);
+  EXPECT_EQ(PersonTotal(totals::kNetEarnings, 1), 1'000'000);
+  ASSERT_EQ(CountOf(kScheduleSE), 1);
+  ASSERT_TRUE(MakeCopyLive(sys, kScheduleSE, 1));
+  FormLines se(sys, kScheduleSE);
+  EXPECT_EQ(se.Value(forms::schse::OWNER), '2');
+  EXPECT_EQ(se.Value(forms::schse::L4), 923'500);
+  EXPECT_EQ(Line(f1040::L47), 141'296);
+  EXPECT_EQ(Line(f1040::L25), 70'648);
+  EXPECT_EQ(PersonTotal(totals::kHalfSelfEmploymentTax, 1), 70'648);
+  EXPECT_EQ(Line(f1040::SPOUSE_EARNED_INCOME), 1'000'000 - 70'648);
+  RecalcAll();
+  EXPECT_EQ(CountOf(kScheduleSE), 1);
 }
 
 class Form1040AComputationTest : public MainComputationTest {
