@@ -7,6 +7,8 @@
 #include "calc/copy_summary.h"
 #include "calc/tax_status_line.h"
 #include "forms/exempwk_fields.h"
+#include "forms/f1099r_fields.h"
+#include "forms/f4972_fields.h"
 #include "forms/f1040_fields.h"
 #include "forms/f8615_fields.h"
 #include "forms/f8814_fields.h"
@@ -180,6 +182,37 @@ TEST_F(Form1040TaxTest, AChildWithoutNetInvestmentIncomeKeepsTheOrdinaryTax) {
   EXPECT_EQ(Line(f1040::L38), 9'200);  // $612.50 at 15%
   EXPECT_TRUE(Box(f1040::L38A));
   EXPECT_FALSE(Box(f1040::L38D));
+}
+
+TEST_F(Form1040TaxTest, ALumpSumBringsItsRecipientAForm4972Once) {
+  Enter(0, f1040::FILING_STATUS, '2');
+  const auto lumpSum = [&](Amount owner) {
+    const int index = Add(forms::f1099r::kFormType, f1040::L17B);
+    Enter(index, forms::f1099r::OWNER, owner);
+    Enter(index, forms::f1099r::BOX1, 1'000'000);
+    EnterText(index, forms::f1099r::BOX7, "7A");
+    Enter(index, forms::f1099r::TOTAL_DISTRIBUTION, kBox);
+    Enter(index, forms::f1099r::BOX3, 200'000);
+  };
+  constexpr std::uint8_t kForm4972 = forms::f4972::kFormType;
+  const auto published = [&](int copy, int slot) { return SummaryValue(sys, kForm4972Summary, copy, slot); };
+  lumpSum('2');
+  RecalcAll();
+  RecalcAll();
+  ASSERT_EQ(CountOf(kForm4972), 1);
+  EXPECT_EQ(published(1, f4972_summary::kOwner), '2');
+  EXPECT_GT(published(1, f4972_summary::kTax), 0);
+  EXPECT_EQ(Line(f1040::L39), published(1, f4972_summary::kTax));
+  EXPECT_TRUE(Box(f1040::L39B));
+  EXPECT_EQ(Line(f1040::L40), Line(f1040::L38) + Line(f1040::L39));
+
+  lumpSum('1');
+  RecalcAll();
+  ASSERT_EQ(CountOf(kForm4972), 2);
+  // A single copy takes the taxpayer once he has a lump sum, so the new one is the spouse's.
+  EXPECT_EQ(published(1, f4972_summary::kOwner) + published(2, f4972_summary::kOwner), '1' + '2');
+  EXPECT_NE(published(1, f4972_summary::kOwner), published(2, f4972_summary::kOwner));
+  EXPECT_EQ(Line(f1040::L39), published(1, f4972_summary::kTax) + published(2, f4972_summary::kTax));
 }
 
 TEST_F(Form1040TaxTest, ExcessSocialSecurityAndMedicareTaxPerPerson) {
