@@ -287,6 +287,57 @@ TEST_F(MainComputationTest, SocialSecurityBenefitsCallForTheWorksheetAndWithoutT
   EXPECT_EQ(CountOf(kSocialSecurityWorksheet), 1);
 }
 
+TEST_F(MainComputationTest, PremiumsCallForTheHealthInsuranceWorksheet) {
+  constexpr std::uint8_t kHealthInsuranceWorksheet = 62;
+  Run();
+  EXPECT_EQ(CountOf(kHealthInsuranceWorksheet), 0);
+  Put(f1040::L26_PREMIUMS, 120'000);
+  Run();
+  Run();
+  EXPECT_EQ(CountOf(kHealthInsuranceWorksheet), 1);
+}
+
+TEST_F(MainComputationTest, LumpSumsAndEarlyDistributionsAreKeptByPersonForTheirForms) {
+  Status('2');
+  // A lump sum a Form 4972 has taken stays off line 17 but counts for the lump-sum figures.
+  Publish1099R('2', 2'000'000, 2'000'000, r1099_summary::kLumpSum);
+  Publish(sys, k1099RSummary, 1, r1099_summary::kTakenBy4972, 1);
+  Publish(sys, k1099RSummary, 1, r1099_summary::kCapitalGain, 500'000);
+  Publish(sys, k1099RSummary, 1, r1099_summary::kOrdinary, 1'500'000);
+  Publish(sys, k1099RSummary, 1, r1099_summary::kPercent, 100);
+  Publish(sys, k1099RSummary, 1, r1099_summary::kWithheld, 400'000);
+  Publish1099R('1', 100'000, 100'000, r1099_summary::kEarly);
+  Publish(sys, k1099RSummary, 2, r1099_summary::kWithheld, 10'000);
+  Run();
+  EXPECT_EQ(Line(f1040::L17A), 100'000);
+  EXPECT_EQ(Line(f1040::L17B), 100'000);
+  EXPECT_EQ(Line(f1040::L17_LUMP_SUM), 2'000'000);
+  EXPECT_EQ(PersonTotal(totals::kLumpCapitalGain, 1), 500'000);
+  EXPECT_EQ(PersonTotal(totals::kLumpOrdinary, 1), 1'500'000);
+  EXPECT_EQ(PersonTotal(totals::kLumpPercent, 1), 100);
+  EXPECT_EQ(PersonTotal(totals::kLumpOrdinary, 0), 0);
+  EXPECT_EQ(PersonTotal(totals::kEarlyDistribution, 0), 1);
+  EXPECT_EQ(PersonTotal(totals::kEarlyDistribution, 1), 0);
+  EXPECT_EQ(Total(sys, totals::k1099RWithholding), 410'000);
+}
+
+TEST_F(MainComputationTest, UnreportedTipsGoToLine7AndTheOwnersWagesAndTheirTaxToLine50) {
+  constexpr std::uint8_t kForm4137 = 22;
+  Status('2');
+  W2('2', 1'000'000);
+  Add(kForm4137, f1040::L50);
+  Publish(sys, kForm4137Summary, 1, f4137_summary::kOwner, '2');
+  Publish(sys, kForm4137Summary, 1, f4137_summary::kUnreportedTips, 80'000);
+  Publish(sys, kForm4137Summary, 1, f4137_summary::kTax, 6'120);
+  Run();
+  EXPECT_EQ(Line(f1040::L7_TIPS), 80'000);
+  EXPECT_EQ(Line(f1040::L7_SPOUSE_WAGES), 1'000'000);
+  EXPECT_EQ(Line(f1040::L7), 1'080'000);
+  EXPECT_EQ(PersonTotal(totals::kW2Wages, 1), 1'080'000);
+  EXPECT_EQ(Line(f1040::SPOUSE_EARNED_INCOME), 1'080'000);
+  EXPECT_EQ(Line(f1040::L50), 6'120);
+}
+
 TEST_F(MainComputationTest, W2DependentCareBenefitsShowOnLine7UnlessOverridden) {
   W2('1', 1'000'000);
   Publish(sys, kW2Summary, 1, w2_summary::kDependentCare, 250'000);
