@@ -407,6 +407,26 @@ TEST_F(MainComputationTest, ASpousesBusinessWithTheFormsOwnRoutines) {
   EXPECT_EQ(CountOf(kScheduleSE), 1);
 }
 
+// A statutory employee's W-2 wages are his Schedule C's receipts, not line 7 wages: the
+// schedule, computed after the W-2s, carries them to line 12, and they bear no
+// self-employment tax.
+TEST_F(MainComputationTest, AStatutoryEmployeeWithTheFormsOwnRoutines) {
+  namespace w2 = forms::w2;
+  namespace schc = forms::schc;
+  const int wages = Add(kW2, f1040::L7_WAGES);
+  Enter(wages, w2::BOX1, 2'000'000);
+  Enter(wages, w2::STATUTORY_EMPLOYEE, 'X');
+  const int business = Add(kScheduleC, f1040::L12);
+  Enter(business, schc::STATUTORY_EMPLOYEE, 'X');
+  RecalcAll();
+  EXPECT_EQ(Text(wages, w2::DESTINATION), "Sched C, line 1  ");
+  EXPECT_EQ(Line(f1040::L7), 0);
+  EXPECT_EQ(Line(f1040::L12), 2'000'000);
+  EXPECT_EQ(PersonTotal(totals::kStatutoryProfit, 0), 2'000'000);
+  EXPECT_EQ(CountOf(kScheduleSE), 0);
+  EXPECT_EQ(Line(f1040::EARNED_INCOME), 2'000'000);
+}
+
 class Form1040AComputationTest : public MainComputationTest {
  protected:
   Form1040AComputationTest() : MainComputationTest(forms::f1040a::kFormType) {}
