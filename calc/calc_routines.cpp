@@ -17,7 +17,6 @@
 #include "calc/forms/f1040ez_calc.h"
 #include "calc/forms/schc_calc.h"
 #include "calc/forms/schse_calc.h"
-#include "calc/forms/f1040_calc.h"
 #include "calc/statement_total.h"
 #include "core/form_access.h"
 
