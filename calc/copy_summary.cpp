@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::array kTables = {&kW2Summary,       &k1099RSummary,    &kScheduleCSummary, &kScheduleSESummary,
                                 &kForm4137Summary, &kForm8606Summary, &kForm8615Summary,  &kForm8814Summary,
-                                &kForm4972Summary};
+                                &kForm4972Summary, &kW2GSummary,      &kInterestListSummary, &kDividendListSummary,
+                                &kScheduleASupportSummary};
 
 // The byte position of a slot, or -1 outside the table or the block.
 std::ptrdiff_t Position(const core::System& sys, const SummaryTable& table, int copy, int slot) {

@@ -96,6 +96,23 @@ namespace f4972_summary {
 enum Slot : std::uint8_t { kOwner, kTax, kSlotCount };
 }
 
+// Form W-2G, per copy.
+namespace w2g_summary {
+enum Slot : std::uint8_t { kOwner, kWinnings, kWithheld, kSpare1, kSpare2, kSlotCount };
+}
+// The interest detail list, per copy (its rows summed).
+namespace interest_summary {
+enum Slot : std::uint8_t { kTaxable, kTaxExempt, kSpare1, kSpare2, kSpare3, kSlotCount };
+}
+// The dividend detail list, per copy (its rows summed).
+namespace dividend_summary {
+enum Slot : std::uint8_t { kGross, kCapitalGainDistributions, kNontaxable, kSpare1, kSpare2, kSlotCount };
+}
+// The Schedule A supporting list, per copy.
+namespace schasup_summary {
+enum Slot : std::uint8_t { kTotal, kSpare1, kSpare2, kSlotCount };
+}
+
 // The main computation's totals. The per-person ones come in pairs, the taxpayer's first:
 // slot + PersonOf(owner).
 namespace totals {
@@ -149,6 +166,17 @@ enum Slot : std::uint8_t {
   kForm8814Tax,                 // line 38e
   kForm8615Tax,
   kForm4972Tax,                 // line 39
+  kW2GWinnings,                 // to the other income statement
+  kW2GWithholding,              // with the W-2 withholding on line 54
+  kTaxableDependentCare,        // Form 2441: benefits not excluded, to line 7
+  kDependentCareExclusion,
+  kHealthInsuranceCredit,       // the earned income credit's part that reduces medical expenses
+  kTentativeMinimumTax,         // limits the child care credit
+  kInterestTaxable,             // the interest and dividend lists, for Schedules B and 1
+  kInterestTaxExempt,
+  kDividendsGross,
+  kCapitalGainDistributions,
+  kNontaxableDistributions,
   kSlotCount
 };
 }
@@ -163,9 +191,17 @@ inline constexpr SummaryTable kForm8606Summary{34, kForm4137Summary.End(), 2, f8
 inline constexpr SummaryTable kForm8615Summary{35, kForm8606Summary.End(), 5, f8615_summary::kSlotCount};
 inline constexpr SummaryTable kForm8814Summary{36, kForm8615Summary.End(), 5, f8814_summary::kSlotCount};
 inline constexpr SummaryTable kForm4972Summary{54, kForm8814Summary.End(), 2, f4972_summary::kSlotCount};
+inline constexpr SummaryTable kW2GSummary{45, kForm4972Summary.End(), 10, w2g_summary::kSlotCount};
+inline constexpr SummaryTable kInterestListSummary{70, kW2GSummary.End(), 5, interest_summary::kSlotCount};
+inline constexpr SummaryTable kDividendListSummary{71, kInterestListSummary.End(), 5, dividend_summary::kSlotCount};
+inline constexpr SummaryTable kScheduleASupportSummary{32, kDividendListSummary.End(), 10, schasup_summary::kSlotCount};
+// The two qualifying children of the earned income credit, chosen from the dependents:
+// calc/qualifying_children.h keeps them here.
+inline constexpr std::uint16_t kQualifyingChildrenOffset = kScheduleASupportSummary.End();
+inline constexpr std::uint16_t kQualifyingChildBytes = 64;
 // Forms that later land put their tables here, after the last one; the block's last five
 // bytes hold the document control number.
-inline constexpr std::uint16_t kSummariesEnd = kForm4972Summary.End();
+inline constexpr std::uint16_t kSummariesEnd = kQualifyingChildrenOffset + 2 * kQualifyingChildBytes;
 static_assert(kSummariesEnd <= core::kReturnWideBlockBytes - 5, "the summaries overrun the return-wide block");
 
 // The value of a slot of copy `copy` (1-based; the return totals are copy 1); 0 outside the

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/qualifying_children.h"
 #include "core/copy_delete.h"
 #include "tests/calc/compiled_return_fixture.h"
 
@@ -36,6 +37,18 @@ TEST_F(CompiledReturnTest, ADeletedCopyTakesItsFiguresAndTheLaterCopiesMoveDown)
   EXPECT_EQ(SummaryValue(sys, kW2Summary, 1, w2_summary::kWages), 200);
   EXPECT_EQ(SummaryValue(sys, kW2Summary, 2, w2_summary::kWages), 300);
   EXPECT_EQ(SummaryValue(sys, kW2Summary, 3, w2_summary::kWages), 0);
+}
+
+TEST_F(CompiledReturnTest, QualifyingChildrenKeepTheirFieldsCutToTheirWidths) {
+  const QualifyingChild child{"A NAME LONGER THAN TWENTY", 90, true, false, "123-45-6789", "DAUGHTER", "12"};
+  WriteQualifyingChild(sys, 2, child);
+  QualifyingChild expected = child;
+  expected.name = "A NAME LONGER THAN T";
+  EXPECT_EQ(ReadQualifyingChild(sys, 2), expected);
+  EXPECT_TRUE(ReadQualifyingChild(sys, 1).Empty());
+  EXPECT_TRUE(ReadQualifyingChild(sys, 3).Empty());
+  ClearQualifyingChildren(sys);
+  EXPECT_EQ(ReadQualifyingChild(sys, 2), QualifyingChild{});
 }
 
 }  // namespace
