@@ -37,6 +37,19 @@ TEST_F(RunningTaxRunTest, AW2ReturnShowsItsTaxAndRefund) {
   EXPECT_TRUE(Shows(refund, "REFUNDED TO YOU ................. C       160.00"));
 }
 
+TEST_F(RunningTaxRunTest, AScheduleCProfitAddsItsSelfEmploymentTax) {
+  // Line 12 (fifteen fields after line 7) takes a Schedule C; its line 1 lies past the
+  // accounting method and inventory answers.
+  const std::string withBusiness = std::string(kSingleFilerWithW2) +
+                                   "<Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab>"
+                                   "<F6><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter>"
+                                   "1<Enter>4NY<Enter><Enter>10000<Enter><Esc><Esc>";
+  const core::HeadlessResult business = Run(withBusiness + "<Alt-8>");
+  EXPECT_TRUE(Shows(business, "Attach Schedule SE .....  ____________  *      1412.96"))
+      << core::ScreenAsText(business.screen);
+  EXPECT_EQ(Row(business, 24).substr(0, 50), "TAX =    7842.96 OWE =    3842.96 BRACKET = 28.0  ");
+}
+
 TEST_F(RunningTaxRunTest, AltXSwitchesTheLineOffAndOn) {
   const core::HeadlessResult off = Run(std::string(kSingleFilerWithW2) + "<Alt-X>");
   EXPECT_EQ(Row(off, 24).find("TAX ="), std::string::npos);
