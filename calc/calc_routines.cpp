@@ -1,6 +1,7 @@
 #include "calc/calc_routines.h"
 
 #include "calc/forms/f1099r_calc.h"
+#include "calc/forms/dependents_calc.h"
 #include "calc/forms/exempwk_calc.h"
 #include "calc/forms/f4137_calc.h"
 #include "calc/forms/f4972_calc.h"
@@ -48,6 +49,7 @@ constexpr CalcTable BuildTable() {
   table[35].routine = CalcForm8615;
   table[36].routine = CalcForm8814;
   table[43].routine = CalcW2;
+  table[42].routine = CalcDependentsStatement;
   table[44].routine = CalcForm1099R;
   table[54].routine = CalcForm4972;
   table[34].routine = CalcForm8606;

@@ -2,6 +2,7 @@
 
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
+#include "calc/forms/dependents_calc.h"
 #include "calc/forms/f1040_adjustments.h"
 #include "calc/forms/f1040_income.h"
 #include "calc/forms/f1040_tax.h"
@@ -13,7 +14,6 @@ namespace kelvra::calc {
 
 namespace {
 
-constexpr std::uint8_t kDependents = 42;
 constexpr std::uint8_t kScheduleB = 4;
 constexpr std::uint8_t kForm2441 = 18;
 constexpr std::uint8_t kSchedule1 = 38;
@@ -25,7 +25,7 @@ char StartMainComputation(core::System& sys, const CalcTable& routines) {
   sys.screens.MakeScreenCurrent(sys.store.copies[0].CopyType);
   ClearSummaryTable(sys, kReturnTotals);
   const char filingStatus = NormaliseFilingStatus(sys);
-  ComputeEachCopy(sys, kDependents, routines);
+  ComputeDependents(sys);
   SumW2Copies(sys, routines);
   PutWageLines(sys, filingStatus);
   Sum1099RCopies(sys);
