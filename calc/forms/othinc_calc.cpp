@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
 #include "calc/line_text.h"
@@ -56,7 +57,8 @@ void CalcOtherIncomeStatement(core::System& sys, int) {
   Description description;
 
   // The W-2G copies attached here supply their winnings; without them the line is 0.
-  const Amount gambling = st.Put(S::W2G, 0);
+  const Amount gambling = HasCopy(sys, kW2GSummary.formType) ? st.Supply(S::W2G, Total(sys, totals::kW2GWinnings))
+                                                             : st.Put(S::W2G, 0);
   description.Count(gambling, kGamblingText);
   const Amount children = st.Put(S::F8814, Total(sys, totals::kForm8814Income));
   description.Count(children, kForm8814Text);
