@@ -1,6 +1,8 @@
 #include "calc/calc_routines.h"
 
 #include "calc/forms/f1099r_calc.h"
+#include "calc/forms/f2441_calc.h"
+#include "calc/forms/provider_calc.h"
 #include "calc/forms/dependents_calc.h"
 #include "calc/forms/exempwk_calc.h"
 #include "calc/forms/f4137_calc.h"
@@ -14,7 +16,6 @@
 #include "calc/forms/sehiwk_calc.h"
 #include "calc/forms/sswk_calc.h"
 #include "calc/forms/w2_calc.h"
-#include "calc/forms/w2g_calc.h"
 #include "calc/forms/f1040_calc.h"
 #include "calc/forms/f1040ez_calc.h"
 #include "calc/forms/schc_calc.h"
@@ -51,7 +52,6 @@ constexpr CalcTable BuildTable() {
   table[36].routine = CalcForm8814;
   table[43].routine = CalcW2;
   table[42].routine = CalcDependentsStatement;
-  table[45].routine = CalcW2G;
   table[44].routine = CalcForm1099R;
   table[54].routine = CalcForm4972;
   table[34].routine = CalcForm8606;
@@ -65,6 +65,9 @@ constexpr CalcTable BuildTable() {
   table[14].routine = CalcScheduleSE;
   table[68].routine = CalcClientInformation;
   table[75].routine = CalcNothing;
+  table[18].routine = CalcForm2441;
+  table[39].routine = CalcSchedule2;
+  table[60].routine = CalcCareProviders;
   // The other types' computations are added with their forms; until then their copies keep
   // the values they have.
   return table;

@@ -76,8 +76,17 @@ Amount FormLines::Put(std::uint8_t field, Amount value) {
 }
 
 void FormLines::PutText(std::uint8_t field, std::string_view text) {
+  if (State(field) != 0) return;
+  StoreText(field, text);
+}
+
+void FormLines::SupplyText(std::uint8_t field, std::string_view text) {
+  if ((State(field) & core::kOverriddenValue) == 0) StoreText(field, text);
+}
+
+void FormLines::StoreText(std::uint8_t field, std::string_view text) {
   const forms::FieldPlace place = PlaceOf(field);
-  if (State(field) != 0 || !IsTextClass(place.fieldClass)) return;
+  if (!IsTextClass(place.fieldClass)) return;
   const std::span<std::uint8_t> bytes = Bytes(place);
   if (bytes.empty()) return;
   const std::size_t length = bytes.size() - 1;

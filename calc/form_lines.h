@@ -42,6 +42,9 @@ class FormLines {
   // The value an attached copy supplies to the line it hangs from: written whatever copy the
   // state byte names, unless the preparer has overridden the line. Returns what stands.
   Amount Supply(std::uint8_t field, Amount value);
+  // The text that stands for an attached copy on the line it hangs from (a statement
+  // marker), written by the same rule as Supply.
+  void SupplyText(std::uint8_t field, std::string_view text);
 
   // Row tables keep each column as an array: the value of row `row` (from 0) of the column
   // whose first row is the field `column`.
@@ -55,6 +58,7 @@ class FormLines {
   std::span<std::uint8_t> Bytes(const forms::FieldPlace& place, std::size_t shift = 0);
   Amount Load(const forms::FieldPlace& place, std::size_t shift = 0);
   void Store(const forms::FieldPlace& place, Amount value);
+  void StoreText(std::uint8_t field, std::string_view text);
   std::string LoadText(const forms::FieldPlace& place, std::size_t shift = 0);
 
   core::System& sys_;
