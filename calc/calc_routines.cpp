@@ -4,6 +4,8 @@
 #include "calc/forms/f2441_calc.h"
 #include "calc/forms/provider_calc.h"
 #include "calc/forms/dependents_calc.h"
+#include "calc/forms/eicsup_calc.h"
+#include "calc/forms/eicwk_calc.h"
 #include "calc/forms/exempwk_calc.h"
 #include "calc/forms/f4137_calc.h"
 #include "calc/forms/f4972_calc.h"
@@ -59,6 +61,8 @@ constexpr CalcTable BuildTable() {
   table[55].routine = CalcSocialSecurityWorksheet;
   table[56].routine = CalcExemptionsWorksheet;
   table[62].routine = CalcSelfEmployedHealthWorksheet;
+  table[58].routine = CalcEarnedIncomeCredit;
+  table[63].routine = CalcEarnedIncomeSelfEmployment;
   table[65].routine = CalcOtherIncomeStatement;
   table[69].routine = CalcRefundWorksheet;
   table[6].routine = CalcScheduleC;

@@ -5,6 +5,7 @@
 #include "calc/attached_copies.h"
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
+#include "calc/forms/eicwk_calc.h"
 #include "calc/forms/f1040_tax.h"
 #include "calc/forms/main_form_steps.h"
 #include "calc/forms/refund_or_owed.h"
@@ -117,6 +118,7 @@ Amount ComputePayments(core::System& sys, MainLines& m) {
     PutBox(m, f1040::L59B, false);
   }
   ComputeCopiesOf(sys, forms::extwk::kFormType);
+  ComputeEarnedIncomeCreditLine(sys);
   return PutComputed(m, f1040::L60, line54 + line55 + m.Value(f1040::L56) + m.Value(f1040::L57) +
                                         m.Value(f1040::L58A) + m.Value(f1040::L58B) + m.Value(f1040::L59));
 }
