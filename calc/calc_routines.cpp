@@ -21,6 +21,7 @@
 #include "calc/forms/f1040_calc.h"
 #include "calc/forms/f1040ez_calc.h"
 #include "calc/forms/schc_calc.h"
+#include "calc/forms/schr_calc.h"
 #include "calc/forms/schse_calc.h"
 #include "calc/statement_total.h"
 #include "core/form_access.h"
@@ -67,6 +68,8 @@ constexpr CalcTable BuildTable() {
   table[69].routine = CalcRefundWorksheet;
   table[6].routine = CalcScheduleC;
   table[14].routine = CalcScheduleSE;
+  table[13].routine = CalcScheduleR;
+  table[40].routine = CalcSchedule3;
   table[68].routine = CalcClientInformation;
   table[75].routine = CalcNothing;
   table[18].routine = CalcForm2441;

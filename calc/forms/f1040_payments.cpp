@@ -37,6 +37,8 @@ namespace f1040 = forms::f1040;
 Amount ComputeCredits(core::System& sys, MainLines& m) {
   if (m.IsForm1040()) {
     ComputeCopiesOf(sys, forms::schr::kFormType);
+    // Schedule R labels its credit when the minimum tax limits it; without one, no label.
+    if (!HasCopy(sys, forms::schr::kFormType)) m.PutText(f1040::L42_LABEL, "");
     // The foreign tax credits run from the last copy to the first.
     for (int n = CopyCountOf(sys, forms::f1116::kFormType); n >= 1; --n) {
       const int index = core::FindCopy(sys, forms::f1116::kFormType, n);

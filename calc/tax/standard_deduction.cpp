@@ -31,6 +31,11 @@ bool SixtyFive(std::string_view date) { return kTaxYear - BirthYear(date) >= kAg
 
 }  // namespace
 
+std::optional<bool> SixtyFiveOrOlder(std::string_view birthDate) {
+  if (Blank(birthDate)) return std::nullopt;
+  return SixtyFive(birthDate);
+}
+
 AgeBlindResult AgeBlindBoxes(const AgeBlindFacts& facts) {
   AgeBlindResult r{facts.boxes, facts.spouseExemption, 0};
   if (facts.filingStatus == '3' && !facts.spouseExemptionSupplied) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "calc/amount.h"
@@ -38,6 +39,10 @@ struct AgeBlindResult {
 // exemption), a blank date leaves its box as it stands, and a married-filing-separately return
 // whose spouse exemption is its own loses the spouse exemption and both spouse boxes.
 AgeBlindResult AgeBlindBoxes(const AgeBlindFacts& facts);
+
+// Whether a person born on a "MM-DD-YY" date is 65 or older by the end of the year, by the
+// rule of the boxes above; nothing for a blank date, which tells no age.
+std::optional<bool> SixtyFiveOrOlder(std::string_view birthDate);
 
 struct StandardDeductionFacts {
   char filingStatus = '1';
