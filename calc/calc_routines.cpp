@@ -23,6 +23,8 @@
 #include "calc/forms/schc_calc.h"
 #include "calc/forms/schr_calc.h"
 #include "calc/forms/schse_calc.h"
+#include "calc/forms/schb_calc.h"
+#include "calc/forms/detail_list_calc.h"
 #include "calc/statement_total.h"
 #include "core/form_access.h"
 
@@ -68,6 +70,10 @@ constexpr CalcTable BuildTable() {
   table[69].routine = CalcRefundWorksheet;
   table[6].routine = CalcScheduleC;
   table[14].routine = CalcScheduleSE;
+  table[4].routine = CalcScheduleB;
+  table[38].routine = CalcSchedule1;
+  table[70].routine = CalcInterestList;
+  table[71].routine = CalcDividendList;
   table[13].routine = CalcScheduleR;
   table[40].routine = CalcSchedule3;
   table[68].routine = CalcClientInformation;

@@ -102,11 +102,25 @@ enum Slot : std::uint8_t { kOwner, kWinnings, kWithheld, kSpare1, kSpare2, kSlot
 }
 // The interest detail list, per copy (its rows summed).
 namespace interest_summary {
-enum Slot : std::uint8_t { kTaxable, kTaxExempt, kSpare1, kSpare2, kSpare3, kSlotCount };
+enum Slot : std::uint8_t {
+  kTaxable,        // the rows not marked tax-exempt
+  kTaxExempt,      // the marked rows
+  kSpouseTaxable,  // the spouse's rows not marked tax-exempt
+  kSpare2,
+  kSpare3,
+  kSlotCount
+};
 }
 // The dividend detail list, per copy (its rows summed).
 namespace dividend_summary {
-enum Slot : std::uint8_t { kGross, kCapitalGainDistributions, kNontaxable, kSpare1, kSpare2, kSlotCount };
+enum Slot : std::uint8_t {
+  kGross,
+  kCapitalGainDistributions,
+  kNontaxable,
+  kSpouseGross,                     // the spouse's rows
+  kSpouseCapitalGainDistributions,
+  kSlotCount
+};
 }
 // The Schedule A supporting list, per copy.
 namespace schasup_summary {

@@ -18,6 +18,7 @@ namespace {
 
 // The supporting form types these steps drive.
 constexpr std::uint8_t kScheduleA = 3;
+constexpr std::uint8_t kScheduleB = 4;
 constexpr std::uint8_t kScheduleD = 7;
 constexpr std::uint8_t kScheduleEPage1 = 10;
 constexpr std::uint8_t kScheduleEPage2 = 11;
@@ -111,6 +112,9 @@ void ComputeCapitalGains(core::System& sys, char filingStatus, const CalcTable& 
   // Capital gain distributions are taxed at 28% at most, which only Schedule D figures: above
   // the start of the 28% bracket they call for one.
   MainLines main(sys);
+  if (HasCopy(sys, kScheduleB) && !HasCopy(sys, kScheduleD)) {
+    main.Put(f1040::L14, Total(sys, totals::kCapitalGainDistributions));
+  }
   AddWhenMissing(sys, kScheduleD,
                  main.Value(f1040::L37) > BracketStart('L', 'T', filingStatus) && main.Value(f1040::L14) > 0);
   ComputeEachCopy(sys, kScheduleD, routines);
