@@ -18,6 +18,7 @@
 #include "calc/forms/sehiwk_calc.h"
 #include "calc/forms/sswk_calc.h"
 #include "calc/forms/w2_calc.h"
+#include "calc/forms/w2g_calc.h"
 #include "calc/forms/f1040_calc.h"
 #include "calc/forms/f1040ez_calc.h"
 #include "calc/forms/schc_calc.h"
@@ -57,6 +58,7 @@ constexpr CalcTable BuildTable() {
   table[36].routine = CalcForm8814;
   table[43].routine = CalcW2;
   table[42].routine = CalcDependentsStatement;
+  table[45].routine = CalcW2G;
   table[44].routine = CalcForm1099R;
   table[54].routine = CalcForm4972;
   table[34].routine = CalcForm8606;

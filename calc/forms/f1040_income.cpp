@@ -41,6 +41,14 @@ void AddWhenMissing(core::System& sys, std::uint8_t t, bool wanted) {
   if (wanted && !HasCopy(sys, t)) AddFormCopy(sys, t);
 }
 
+// A slot's sum over the copies of the table's type that have a place to publish in.
+Amount SumPublished(const core::System& sys, const SummaryTable& table, int slot) {
+  const int copies = std::min(CopyCountOf(sys, table.formType), static_cast<int>(table.copies));
+  Amount sum = 0;
+  for (int n = 1; n <= copies; ++n) sum += SummaryValue(sys, table, n, slot);
+  return sum;
+}
+
 Amount SumOf(MainLines& main, std::initializer_list<f1040::Field> lines) {
   Amount sum = 0;
   for (const f1040::Field line : lines) sum += main.Value(line);
@@ -131,12 +139,17 @@ void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines) {
 
 void ComputeOtherIncome(core::System& sys, const CalcTable& routines) {
   ComputeEachCopy(sys, kForm8814Summary.formType, routines);
-  Amount reported = 0;
-  const int copies = std::min(CopyCountOf(sys, kForm8814Summary.formType), static_cast<int>(kForm8814Summary.copies));
-  for (int n = 1; n <= copies; ++n) reported += SummaryValue(sys, kForm8814Summary, n, f8814_summary::kIncomeReported);
+  const Amount reported = SumPublished(sys, kForm8814Summary, f8814_summary::kIncomeReported);
   SetTotal(sys, totals::kForm8814Income, reported);
-  // W-2G winnings and withholding join here when Form W-2G publishes them.
-  AddWhenMissing(sys, kOtherIncomeStatement, reported != 0 || Total(sys, totals::kK1OtherIncome) != 0);
+  // Gambling winnings are other income; the tax withheld from them joins the W-2 withholding.
+  ComputeEachCopy(sys, kW2GSummary.formType, routines);
+  const Amount winnings = SumPublished(sys, kW2GSummary, w2g_summary::kWinnings);
+  const Amount withheld = SumPublished(sys, kW2GSummary, w2g_summary::kWithheld);
+  SetTotal(sys, totals::kW2GWinnings, winnings);
+  SetTotal(sys, totals::kW2GWithholding, withheld);
+  AddToTotal(sys, totals::kW2Withholding, withheld);
+  AddWhenMissing(sys, kOtherIncomeStatement,
+                 reported != 0 || winnings != 0 || Total(sys, totals::kK1OtherIncome) != 0);
   ComputeEachCopy(sys, kOtherIncomeStatement, routines);
 }
 
