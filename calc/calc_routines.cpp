@@ -26,6 +26,9 @@
 #include "calc/forms/schse_calc.h"
 #include "calc/forms/schb_calc.h"
 #include "calc/forms/detail_list_calc.h"
+#include "calc/forms/itemwk_calc.h"
+#include "calc/forms/scha_calc.h"
+#include "calc/forms/schasup_calc.h"
 #include "calc/statement_total.h"
 #include "core/form_access.h"
 
@@ -81,6 +84,9 @@ constexpr CalcTable BuildTable() {
   table[68].routine = CalcClientInformation;
   table[75].routine = CalcNothing;
   table[18].routine = CalcForm2441;
+  table[3].routine = CalcScheduleA;
+  table[32].routine = CalcScheduleAList;
+  table[57].routine = CalcItemizedWorksheet;
   table[39].routine = CalcSchedule2;
   table[60].routine = CalcCareProviders;
   // The other types' computations are added with their forms; until then their copies keep

@@ -194,6 +194,8 @@ void ComputeItemizedDeductions(core::System& sys, const CalcTable& routines) {
   AddWhenMissing(sys, kScheduleA, Total(sys, totals::kK1Portfolio) != 0);
   ComputeEachCopy(sys, kForm4952, routines);
   ComputeEachCopy(sys, kScheduleA, routines);
+  // Schedule A writes its total beside line 34; without it nothing is itemized.
+  if (!HasCopy(sys, kScheduleA)) MainLines(sys).Put(f1040::L34_ITEMIZED, 0);
 }
 
 }  // namespace kelvra::calc

@@ -60,7 +60,7 @@ void PutTotalIncome(core::System& sys);
 void ComputeDependentCare(core::System& sys, std::uint8_t careForm, const CalcTable& routines = CalcRoutines());
 
 // Form 4952 and Schedule A, added when the records report investment interest or portfolio
-// deductions, and computed.
+// deductions, and computed; without Schedule A the itemized amount of line 34 is 0.
 void ComputeItemizedDeductions(core::System& sys, const CalcTable& routines = CalcRoutines());
 
 }  // namespace kelvra::calc

@@ -59,7 +59,10 @@ Amount ComputeDeduction(MainLines& m, char status) {
   facts.spouseItemizes = Checked(m, f1040::L33C);
   const Amount standard = PutComputed(m, f1040::L34_STANDARD, StandardDeduction(facts));
   const Amount itemized = m.Value(f1040::L34_ITEMIZED);
-  const Amount deduction = PutComputed(m, f1040::L34, ChooseDeduction(itemized, standard).deduction);
+  // Schedule A hangs from line 34, so the line's state byte may name it: the choice is written
+  // whatever copy it names, unless the preparer overrode the line.
+  const Amount chosen = ChooseDeduction(itemized, standard).deduction;
+  const Amount deduction = m.Has(f1040::L34) ? m.Supply(f1040::L34, chosen) : chosen;
   PutBox(m, f1040::L34_ITEMIZED_BOX, deduction == itemized && itemized > 0);
   return deduction;
 }
