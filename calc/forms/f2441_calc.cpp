@@ -105,30 +105,44 @@ void ClearBenefits(core::System& sys, FormLines& form) {
   SetTotal(sys, totals::kTaxableDependentCare, 0);
 }
 
+// A main-form line as it stood before the main computation added the taxable benefits of
+// its last run to it (nothing was added to a line the preparer overrode).
+Amount BeforeBenefits(MainLines& main, M line, Amount added) {
+  return main.Locked(line) ? main.Value(line) : main.Value(line) - added;
+}
+
 void ComputeCareForm(core::System& sys, std::uint8_t formType) {
   MainLines main(sys);
   FormLines form(sys, formType);
   const char filingStatus = main.Char(M::FILING_STATUS);
+  const bool joint = IsJoint(filingStatus);
+  // The main computation adds the taxable benefits to the taxpayer's earned income and to
+  // line 31 after computing this form, and the whole-return pass runs the form again after
+  // that: the form takes them out again, so that it gives the same lines whenever it runs.
+  const Amount added = Total(sys, totals::kTaxableDependentCare);
+  const Amount yours = BeforeBenefits(main, M::EARNED_INCOME, added);
+  const Amount spouses = main.Value(M::SPOUSE_EARNED_INCOME);
 
   const Amount paid = PutProviders(sys, form);
   const Amount persons = form.Put(F::L3, std::max(form.Value(F::L3), 1));
   const Amount limit = persons >= 2 ? kMorePersonsExpenses : kOnePersonExpenses;
-  const Amount yours = main.Value(M::EARNED_INCOME);
-  const Amount spouses = IsJoint(filingStatus) ? main.Value(M::SPOUSE_EARNED_INCOME) : yours;
 
   const Amount benefits = form.Put(F::L11, Total(sys, totals::kW2DependentCare));
   Amount qualified = 0;
   if (benefits > 0) {
-    qualified = PutBenefits(sys, form, filingStatus, paid, limit, yours, spouses);
+    qualified = PutBenefits(sys, form, filingStatus, paid, limit, yours, joint ? spouses : yours);
   } else {
     ClearBenefits(sys, form);
     qualified = std::min(paid, limit);
   }
   qualified = form.Put(F::L4, qualified);
-  const Amount you = form.Put(F::L5, yours);
-  const Amount spouse = form.Put(F::L6, spouses);
+  // For the credit, earned income and the adjusted gross income include the taxable benefits.
+  const Amount taxable = Total(sys, totals::kTaxableDependentCare);
+  const Amount you = form.Put(F::L5, yours + taxable);
+  const Amount spouse = form.Put(F::L6, joint ? spouses : you);
   const Amount expenses = form.Put(F::L7, std::min({qualified, you, spouse}));
-  const Amount agi = form.Put(F::L8, main.Value(M::L31));
+  const Amount agi =
+      form.Put(F::L8, main.Locked(M::L31) ? main.Value(M::L31) : main.Value(M::L31) - added + taxable);
   const Amount rate = form.Put(F::L9, CareCreditRate(agi));
   Amount credit = form.Put(F::L10, ApplyRate(expenses, rate, sys.options.RoundToDollars));
 

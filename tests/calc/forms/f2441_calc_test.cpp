@@ -228,6 +228,15 @@ TEST_F(CareFormTest, TheMainComputationTakesTheTaxableBenefitsAndTheCredit) {
   EXPECT_EQ(Line(f1040::EARNED_INCOME), 2'100'000);
   EXPECT_EQ(On(f2441::L25), 0);  // the exclusion used the whole $4,800
   EXPECT_EQ(Line(f1040::L41), 0);
+  // The exclusion is limited by the earned income before the taxable benefits, the credit by
+  // the earned income and adjusted gross income with them, however often the form runs.
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(On(f2441::L16), 2'000'000);
+    EXPECT_EQ(On(f2441::L5), 2'100'000);
+    EXPECT_EQ(On(f2441::L8), 2'100'000);
+    EXPECT_EQ(On(f2441::L20), 100'000);
+    ComputeCopyAt(sys, form);
+  }
 
   // Smaller benefits leave room for the credit, and line 7 without a label.
   Enter(job, w2::BOX10, 200'000);
