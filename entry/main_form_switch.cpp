@@ -1,12 +1,21 @@
 #include "entry/main_form_switch.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
+#include <span>
 
 #include "core/copy_selection.h"
-#include "forms/f1040_fields.h"
 #include "core/form_store.h"
+#include "forms/f1040_fields.h"
+#include "forms/f2441_fields.h"
 #include "forms/field_place.h"
+#include "forms/sch1_fields.h"
+#include "forms/sch2_fields.h"
+#include "forms/sch3_fields.h"
+#include "forms/schb_fields.h"
+#include "forms/schr_fields.h"
 
 namespace kelvra::entry {
 
@@ -17,10 +26,51 @@ constexpr std::uint8_t kForm1040 = forms::f1040::kFormType;
 struct ScheduleChange {
   std::uint8_t from;
   std::uint8_t to;
+  std::span<const char* const> fromNames;
+  std::span<const char* const> toNames;
 };
 
-// The Form 1040A schedules and the forms of Form 1040 whose line data they share.
-constexpr std::array<ScheduleChange, 3> kScheduleChanges = {{{38, 4}, {39, 18}, {40, 13}}};
+// The Form 1040A schedules and the forms of Form 1040 that take the same entries, each under
+// the name it has on the schedule.
+constexpr std::array<ScheduleChange, 3> kScheduleChanges = {{
+    {forms::sch1::kFormType, forms::schb::kFormType, forms::sch1::kFieldNames, forms::schb::kFieldNames},
+    {forms::sch2::kFormType, forms::f2441::kFormType, forms::sch2::kFieldNames, forms::f2441::kFieldNames},
+    {forms::sch3::kFormType, forms::schr::kFormType, forms::sch3::kFieldNames, forms::schr::kFieldNames},
+}};
+
+// For each field of the schedule, the field of the same name on the new form; -1 for one the
+// new form lacks.
+std::vector<int> FieldsByName(std::span<const char* const> from, std::span<const char* const> to) {
+  std::vector<int> map(from.size(), -1);
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    for (std::size_t j = 0; j < to.size(); ++j) {
+      if (std::strcmp(from[i], to[j]) == 0) {
+        map[i] = static_cast<int>(j);
+        break;
+      }
+    }
+  }
+  return map;
+}
+
+// The new form's line data: each value moved from its place on the schedule to the place of
+// the field of the same name (a text cut to the new width keeps its ending NUL).
+void MoveValues(const core::System& sys, const ScheduleChange& change, const std::vector<int>& map,
+                const std::vector<std::uint8_t>& old, std::span<std::uint8_t> live) {
+  std::fill(live.begin(), live.end(), std::uint8_t{0});
+  const std::span<const forms::FieldPlace> source = sys.store.places[change.from];
+  const std::span<const forms::FieldPlace> target = sys.store.places[change.to];
+  for (std::size_t i = 0; i < map.size() && i < source.size(); ++i) {
+    if (map[i] < 0 || static_cast<std::size_t>(map[i]) >= target.size()) continue;
+    const forms::FieldPlace& from = source[i];
+    const forms::FieldPlace& to = target[static_cast<std::size_t>(map[i])];
+    if (from.offset == forms::kNoPlace || to.offset == forms::kNoPlace) continue;
+    if (from.offset + from.width > old.size() || to.offset + to.width > live.size()) continue;
+    const std::size_t width = std::min(from.width, to.width);
+    std::copy_n(old.begin() + from.offset, width, live.begin() + to.offset);
+    if (to.fieldClass == 'A' && to.width > 0) live[to.offset + to.width - 1U] = 0;
+  }
+}
 
 // A copy's line data and state bytes while it changes type.
 struct CarriedCopy {
@@ -58,7 +108,7 @@ void Rehang(core::System& sys, std::uint8_t from, std::uint8_t to, const std::ve
 void ChangeSchedule(core::System& sys, const ScheduleChange& change) {
   core::FormEntry& from = sys.forms[change.from];
   if (from.CopyCount == 0) return;
-  const std::vector<int> map = FieldsByPlace(sys, change.from, change.to);
+  const std::vector<int> map = FieldsByName(change.fromNames, change.toNames);
 
   // Take each copy's data while it is still a copy of the old type.
   std::vector<CarriedCopy> carried;
@@ -95,8 +145,7 @@ void ChangeSchedule(core::System& sys, const ScheduleChange& change) {
 
     sys.screens.MakeScreenCurrent(change.to);
     core::SelectCopy(sys, change.to, c.index);
-    const std::span<std::uint8_t> live = sys.store.LiveData(change.to);
-    std::copy_n(c.data.begin(), std::min(c.data.size(), live.size()), live.begin());
+    MoveValues(sys, change, map, c.data, sys.store.LiveData(change.to));
     sys.store.FieldStateOf(change.to) = MappedState(c.state, map);
   }
   Rehang(sys, change.from, change.to, map, ordinals);

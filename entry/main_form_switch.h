@@ -18,9 +18,10 @@ std::vector<int> FieldsByPlace(const core::System& sys, std::uint8_t from, std::
 // form's entries stay where they are (its lines share Form 1040's places); their state
 // bytes (overrides, attached copies) move to the Form 1040 fields of the same places. The
 // 1040A schedules of interest and dividends, child care and the elderly credit become
-// Schedule B, Form 2441 and Schedule R, numbered after any copies of those, their line data
-// and state bytes carried over. Copies that hung from a changed form hang from the same
-// lines of the new one.
+// Schedule B, Form 2441 and Schedule R, numbered after any copies of those, each entry and
+// its state byte carried to the field of the same name (an entry the new form has no field
+// for is dropped). Copies that hung from a changed form hang from the same lines of the new
+// one.
 void ChangeToForm1040(core::System& sys);
 
 }  // namespace kelvra::entry

@@ -24,6 +24,9 @@ TEST(GeneratedHeaders, NameTheW2FieldsAndTheirPlaces) {
   EXPECT_EQ(kFieldCountByType[43], w2::kFieldCount);
   EXPECT_TRUE(kHasScreen[43]);
   EXPECT_TRUE(kHasScreen[44]);
+  // Names by number, a row table's rows included.
+  EXPECT_STREQ(w2::kFieldNames[w2::BOX1], "BOX1");
+  EXPECT_STREQ(depend::kFieldNames[depend::DEP_CODE_15], "DEP_CODE_15");
 }
 
 // The main forms share one record: their lines fit it, and a line of Form 1040A or 1040EZ is

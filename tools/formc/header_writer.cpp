@@ -70,6 +70,12 @@ std::string FormHeaderText(const HeaderSource& source) {
              "\n";
     }
     out += "}};\n\n";
+    out += "// Each field's name, by field number: what a copy's values are known by outside its\n"
+           "// screen (the JSON interface, a form that takes over another's entries).\n";
+    out += "inline constexpr std::array<const char*, kFieldCount> kFieldNames = {{";
+    if (!s.fields.empty()) out += "\n";
+    for (const CompiledField& f : s.fields) out += "    \"" + f.name + "\",\n";
+    out += "}};\n\n";
     out += "// One past the last byte of line data that a field uses; at most kDataSize.\n";
     out += "inline constexpr std::uint16_t kLineDataEnd = " + std::to_string(s.dataEnd) + ";\n";
     out += "inline constexpr std::uint16_t kDataSize = " +
