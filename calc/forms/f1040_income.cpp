@@ -178,6 +178,8 @@ void ComputeDependentCare(core::System& sys, std::uint8_t careForm, const CalcTa
   ComputeEachCopy(sys, careForm, routines);
   const Amount taxable = TaxableCareBenefits(sys);
   MainLines main(sys);
+  // With a care form, line 7's dependent care part is what the form finds taxable.
+  if (HasCopy(sys, careForm)) main.Put(f1040::L7_DEPENDENT_CARE, taxable);
   if (taxable != 0) {
     main.Put(f1040::L7, main.Value(f1040::L7) + taxable);
     main.Put(f1040::L23, main.Value(f1040::L23) + taxable);

@@ -55,8 +55,9 @@ void ComputeSocialSecurity(core::System& sys, const CalcTable& routines = CalcRo
 // Line 23 (total income), line 31 (adjusted gross income) and line 32.
 void PutTotalIncome(core::System& sys);
 
-// The dependent care form computed; its taxable benefits to line 7, line 23, the taxpayer's
-// earned income and line 31, and line 7's label "DCB" while there are any.
+// The dependent care form computed; its taxable benefits to line 7 (and its dependent care
+// part), line 23, the taxpayer's earned income and line 31, and line 7's label "DCB" while
+// there are any.
 void ComputeDependentCare(core::System& sys, std::uint8_t careForm, const CalcTable& routines = CalcRoutines());
 
 // Form 4952 and Schedule A, added when the records report investment interest or portfolio

@@ -223,6 +223,7 @@ TEST_F(CareFormTest, TheMainComputationTakesTheTaxableBenefitsAndTheCredit) {
   EXPECT_EQ(On(f2441::L11), 600'000);
   EXPECT_EQ(On(f2441::L20), 100'000);
   EXPECT_EQ(Line(f1040::L7), 2'100'000);
+  EXPECT_EQ(Line(f1040::L7_DEPENDENT_CARE), 100'000);
   EXPECT_EQ(Trimmed(Main().Text(f1040::L7_LABEL)), "DCB");
   EXPECT_EQ(Line(f1040::L31), 2'100'000);
   EXPECT_EQ(Line(f1040::EARNED_INCOME), 2'100'000);
@@ -242,6 +243,7 @@ TEST_F(CareFormTest, TheMainComputationTakesTheTaxableBenefitsAndTheCredit) {
   Enter(job, w2::BOX10, 200'000);
   RecalcAll();
   EXPECT_EQ(Line(f1040::L7), 2'000'000);
+  EXPECT_EQ(Line(f1040::L7_DEPENDENT_CARE), 0);
   EXPECT_EQ(Trimmed(Main().Text(f1040::L7_LABEL)), "");
   EXPECT_EQ(On(f2441::L4), 280'000);
   EXPECT_EQ(On(f2441::L9), 2500);
