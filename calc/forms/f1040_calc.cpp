@@ -3,6 +3,7 @@
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/forms/dependents_calc.h"
+#include "calc/forms/eicwk_calc.h"
 #include "calc/forms/f1040_adjustments.h"
 #include "calc/forms/f1040_income.h"
 #include "calc/forms/f1040_tax.h"
@@ -61,6 +62,10 @@ void ComputeForm1040(core::System& sys, const CalcTable& routines) {
   ComputeSocialSecurity(sys, routines);
   PutTotalIncome(sys);
   ComputeDependentCare(sys, kForm2441, routines);
+  // The earned income credit's health insurance part reduces Schedule A's medical expenses,
+  // so the credit is figured before the schedule; line 56 is figured again with the payments,
+  // after the alternative minimum tax.
+  ComputeEarnedIncomeCreditLine(sys);
   ComputeItemizedDeductions(sys, routines);
   ComputeTaxLines(sys);
   ComputeCreditsAndPayments(sys);

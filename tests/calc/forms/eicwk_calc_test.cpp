@@ -11,6 +11,7 @@
 #include "forms/f1040_fields.h"
 #include "forms/f1040a_fields.h"
 #include "forms/f2441_fields.h"
+#include "forms/scha_fields.h"
 #include "forms/w2_fields.h"
 #include "tests/calc/compiled_return_fixture.h"
 
@@ -216,6 +217,8 @@ TEST_F(EarnedIncomeCreditTest, AlternativeMinimumTaxReducesTheCredit) {
   EXPECT_EQ(Value(0, f1040::L56), 130'000);
 }
 
+class EarnedIncomeCreditMainTest : public testing::CompiledReturnTest {};
+
 // The main computation adds the worksheet for a return that can take the credit.
 struct LineCase {
   const char* what;
@@ -255,6 +258,28 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"MarriedFilingSeparately", '3', 700'000, "88", 0, 0},
                       LineCase{"IncomeAboveTheLimit", '4', 2'305'001, "88", 0, 0}),
     [](const ::testing::TestParamInfo<LineCase>& param) { return std::string(param.param.what); });
+
+// The health insurance credit is figured before Schedule A, whose medical expenses it
+// reduces, so one recalculation leaves line 34 and the schedule agreeing.
+TEST_F(EarnedIncomeCreditMainTest, HealthInsuranceCreditReducesScheduleAMedicalExpenses) {
+  Enter(0, f1040::FILING_STATUS, '4');
+  const int w2 = Add(forms::w2::kFormType, f1040::L7_WAGES);
+  Enter(w2, forms::w2::BOX1, 1'000'000);
+  EnterText(0, f1040::DEP_NAME_1, "KID");
+  EnterText(0, f1040::DEP_RELATION_1, "SON");
+  EnterText(0, f1040::DEP_MONTHS_1, "12");
+  EnterText(0, f1040::DEP_BORN_1, "85");
+  Enter(0, f1040::DEP_CODE_1, '1');
+  Enter(0, f1040::L26_PREMIUMS, 100'000);
+  const int scheduleA = Add(forms::scha::kFormType, f1040::L34);
+  Enter(scheduleA, forms::scha::L1_EXPENSES, 900'000);
+  RecalcAll();
+  // $10,000 of earned income: the health credit is its maximum, $465.
+  EXPECT_EQ(Value(scheduleA, forms::scha::L1_HEALTH_CREDIT), 46'500);
+  EXPECT_EQ(Value(scheduleA, forms::scha::L4), 900'000 - 46'500 - 75'000);
+  EXPECT_EQ(Value(0, f1040::L34), 900'000 - 46'500 - 75'000);
+  EXPECT_EQ(Value(0, f1040::L56), 143'400 + 46'500);
+}
 
 class EarnedIncomeCreditForm1040ATest : public testing::CompiledReturnTest {
  protected:
