@@ -235,5 +235,16 @@ TEST_F(ScheduleATest, LineThirtyFourTakesTheTotalWhenItIsTheLarger) {
   EXPECT_EQ(Value(0, f1040::L35), 4'500'000);
 }
 
+class NoScheduleATest : public testing::CompiledReturnTest {};
+
+TEST_F(NoScheduleATest, WithoutTheScheduleNothingIsItemized) {
+  Enter(0, f1040::FILING_STATUS, '1');
+  Enter(0, f1040::L8A, 5'000'000);
+  Enter(0, f1040::L34_ITEMIZED, 900'000);  // left from a schedule since deleted
+  RecalcAll();
+  EXPECT_EQ(Value(0, f1040::L34_ITEMIZED), 0);
+  EXPECT_EQ(Value(0, f1040::L34), 370'000);
+}
+
 }  // namespace
 }  // namespace kelvra::calc
