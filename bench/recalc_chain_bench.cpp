@@ -1,7 +1,8 @@
 // Recalculating on a return of 100 copies: the chain of one copy, as every editor action
-// does, and the whole return in its two passes. With the routines that exist the cost is
-// that of making each copy of the chain live (screens from their cache, copies parked and
-// brought back through the temporary work file) plus the statement totals.
+// does, and the whole return in its two passes. The cost is that of making each copy of the
+// chain live (screens from their cache, copies parked and brought back through the temporary
+// work file), the copies' own routines and the main computation, which itself runs the
+// routines of the forms it depends on.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
