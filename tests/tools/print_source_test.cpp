@@ -1,0 +1,179 @@
+// The print compiler: the bytes it writes for small sources, the sources it refuses, and the
+// program's own print sources.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tools/formc/diagnostics.h"
+#include "tools/printc/print_source_compiler.h"
+#include "tools/printc/printc_driver.h"
+
+namespace kelvra::printc {
+namespace {
+
+FormFields TestForm() {
+  return FormFields{"TEST", {{"L1", 0}, {"L2", 1}, {"BOX", 2}, {"FAR", 300}}};
+}
+
+struct Result {
+  std::optional<std::string> bytes;
+  std::string errors;
+};
+
+Result Compile(const std::string& body) {
+  formc::Diagnostics diags;
+  Result r;
+  r.bytes = CompilePrintSource("print TEST\n" + body, "t.print", TestForm(), diags);
+  r.errors = diags.Text();
+  return r;
+}
+
+std::string B(std::initializer_list<int> bytes) {
+  std::string s;
+  for (const int b : bytes) s += static_cast<char>(b);
+  return s;
+}
+
+// A one-page Draft section around the bytes of its rows.
+std::string Page1(const std::string& rows) { return "//1" + B({228, '1'}) + rows + B({240}); }
+
+TEST(PrintSourceBytes, RowsBecomeTextTabsAndCommands) {
+  struct Case {
+    const char* rows;
+    std::string expected;
+  } cases[] = {
+      {"|Hello\n", "Hello" + B({221})},
+      {"|\n", B({221})},
+      // Leading blanks and runs of three or more become a tab; two blanks stay text.
+      {"|   Hi\n", B({223, 4}) + "Hi" + B({221})},
+      {"|ab  cd   ef\n", "ab  cd" + B({223, 10}) + "ef" + B({221})},
+      // A value starts at the cell after its bracket; the text after it is tabbed to its place.
+      {"|Wages [L1   ] end\n", "Wages" + B({223, 8, 225, 0, 223, 15}) + "end" + B({221})},
+      {"|[L2:paper][L2:efile][L2:supp]\n",
+       B({223, 2, 247, 1, 223, 12, 246, 1, 223, 22, 243, 1, 221})},
+      // Boxes of the form's text stay text; an overlay row writes the mark into the same line.
+      {"|1 [ ] Single\n+  <BOX=1>\n", "1 [ ] Single" + B({223, 4, 226, 2, 0, '1', 221})},
+      {"|<BOX=Y:paper><BOX=N:efile>\n", B({223, 2, 251, 2, 0, 'Y', 223, 15, 250, 2, 0, 'N', 221})},
+      {"|{NAME}  {16B:paper} {SSN:efile}\n",
+       B({223, 2, 227}) + "NAME*" + B({223, 10, 249}) + "16B*" + B({223, 22, 248}) + "SSN*" +
+           B({221})},
+      // Four or more of a character are one repeat; a slash after a slash is a repeat of one,
+      // so that the pair never reads as a section switch.
+      {"|x-----y\n", "x" + B({242, '-', 4}) + "y" + B({221})},
+      {"|a//b\n", "a/" + B({242, '/', 0}) + "b" + B({221})},
+      {"|\\[L1\\] \\<\\{\\\\\n", "[L1] <{\\" + B({221})},
+      {"blank 2\n|x\n", B({221, 221}) + "x" + B({221})},
+  };
+  for (const Case& c : cases) {
+    const Result r = Compile(std::string("section 1\npage 1\n") + c.rows);
+    ASSERT_TRUE(r.bytes) << c.rows << r.errors;
+    EXPECT_EQ(*r.bytes, Page1(c.expected)) << c.rows;
+  }
+}
+
+TEST(PrintSourceBytes, SectionsAndPagesFrameTheirBytes) {
+  const Result r = Compile(
+      "# comment\nsection 1\npage 1\n|A\npage 2\n|B\n\nsection 2\npage 1\n|  [L1]\n");
+  ASSERT_TRUE(r.bytes) << r.errors;
+  EXPECT_EQ(*r.bytes, "//1" + B({228, '1'}) + "A" + B({221, 240, 228, '2'}) + "B" +
+                          B({221, 240}) + "//2" + B({228, '1', 223, 4, 225, 0, 221, 240}));
+}
+
+TEST(PrintSourceRefusals, NameTheFileAndLine) {
+  struct Case {
+    std::string source;  // after the print line, which is line 1
+    std::string error;
+  } cases[] = {
+      {"section 3\n", "t.print:2: a section is 1 (Draft), 2 (Data Only) or 4 (Graphic)"},
+      {"section 1\nsection 1\n", "t.print:3: section 1 given twice"},
+      {"page 1\n", "t.print:2: a page stands inside a section"},
+      {"section 1\npage 12\n", "t.print:3: a page is named by one character"},
+      {"section 1\npage 1\npage 1\n", "t.print:4: page 1 given twice"},
+      {"section 1\n|x\n", "t.print:3: a picture row stands inside a page"},
+      {"section 1\npage 1\n+[L1]\n", "t.print:4: an overlay row follows a picture row"},
+      {"section 1\npage 1\nblank 0\n", "t.print:4: blank takes a count of lines, 1..99"},
+      {"section 1\npage 1\n|[NOPE]\n", "t.print:4: TEST has no field NOPE"},
+      {"section 1\npage 1\n|[FAR]\n", "t.print:4: field FAR is number 300"},
+      {"section 1\npage 1\n|[L1 L2]\n", "t.print:4: a value marker holds one field name"},
+      {"section 1\npage 1\n|[L1:draft]\n", "t.print:4: a value is limited by :paper"},
+      {"section 1\npage 1\n|[L1\n", "t.print:4: a marker opened with '[' is not closed"},
+      {"section 1\npage 1\n|<BOX>\n", "t.print:4: a check mark is <NAME=c>"},
+      {"section 1\npage 1\n|{A*B}\n", "t.print:4: a keyword is {TEXT}"},
+      {"section 1\npage 1\n|\xc3\xa9\n", "t.print:4: a picture row holds printable ASCII only"},
+      {"section 1\npage 1\n|" + std::string(80, '-') + "x\n", "t.print:4: text runs past column 80"},
+      {"section 1\npage 1\n|" + std::string(79, ' ') + "[L1]\n",
+       "t.print:4: a marker's value starts past column 80"},
+      {"section 1\nfield 1\n", "t.print:3: unknown statement `field`"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Compile(c.source);
+    EXPECT_FALSE(r.bytes) << c.source;
+    EXPECT_NE(r.errors.find(c.error), std::string::npos) << c.source << "\n" << r.errors;
+  }
+}
+
+TEST(PrintSourceRefusals, TheHeaderNamesTheFormsStem) {
+  formc::Diagnostics diags;
+  EXPECT_FALSE(CompilePrintSource("section 1\n", "t.print", TestForm(), diags));
+  EXPECT_NE(diags.Text().find("t.print:1: a print source starts with `print STEM`"), std::string::npos);
+  formc::Diagnostics other;
+  EXPECT_FALSE(CompilePrintSource("print F1040\n", "t.print", TestForm(), other));
+  EXPECT_NE(other.Text().find("t.print:1: the source says print F1040 but its form's catalogue stem is TEST"),
+            std::string::npos);
+}
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The program's print sources compile against the program's form sources, and each prints
+// its pages in a Draft and a Data Only section.
+TEST(PrintSources, TheProgramsSourcesCompile) {
+  const std::filesystem::path out = std::filesystem::temp_directory_path() / "kelvra_printc_test";
+  std::filesystem::remove_all(out);
+  std::vector<std::string> args = {"--out-dir", out.string(), "--forms-dir",
+                                   std::string(KELVRA_DATA_SOURCES) + "/forms"};
+  for (const auto& e : std::filesystem::directory_iterator(std::string(KELVRA_DATA_SOURCES) + "/print")) {
+    if (e.path().extension() == ".print") args.push_back(e.path().string());
+  }
+  std::ostringstream err;
+  ASSERT_EQ(RunPrintc(args, err), 0) << err.str();
+  const std::string f1040 = ReadAll(out / "F1040.P93");
+  ASSERT_EQ(f1040.substr(0, 5), "//1" + B({228, '1'}));
+  const std::size_t data = f1040.find("//2");
+  ASSERT_NE(data, std::string::npos);
+  for (const std::string& page : {B({240, 228, '2'})}) {
+    EXPECT_LT(f1040.find(page), data);
+    EXPECT_NE(f1040.find(page, data), std::string::npos);
+  }
+  EXPECT_EQ(f1040.back(), static_cast<char>(240));
+  std::filesystem::remove_all(out);
+}
+
+TEST(PrintSources, TheCommandLineWritesNothingOnAnError) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kelvra_printc_bad";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "forms");
+  std::filesystem::copy_file(std::string(KELVRA_DATA_SOURCES) + "/forms/01_f1040.form",
+                             dir / "forms/01_f1040.form");
+  std::ofstream(dir / "01_f1040.print") << "print F1040\nsection 1\npage 1\n|[L7]\n|[L99]\n";
+  std::ostringstream err;
+  EXPECT_EQ(RunPrintc({"--out-dir", (dir / "out").string(), "--forms-dir", (dir / "forms").string(),
+                       (dir / "01_f1040.print").string()},
+                      err),
+            1);
+  EXPECT_NE(err.str().find("01_f1040.print:5: F1040 has no field L99"), std::string::npos) << err.str();
+  EXPECT_FALSE(std::filesystem::exists(dir / "out" / "F1040.P93"));
+  std::ostringstream usage;
+  EXPECT_EQ(RunPrintc({"x.print"}, usage), 2);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace kelvra::printc

@@ -1,0 +1,393 @@
+#include "tools/printc/print_source_compiler.h"
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "tools/printc/print_bytes.h"
+
+namespace kelvra::printc {
+
+namespace {
+
+constexpr int kLineWidth = 80;
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (end == text.size() && line.empty()) break;
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+bool IsPrintable(char c) { return c >= ' ' && c <= '~'; }
+
+// One thing a picture row places: a piece of text, or a value-like item at a column.
+struct RowItem {
+  int cell = 0;  // 0-based column
+  std::string text;  // text pieces
+  std::string command;  // the command bytes of a value, check mark or keyword
+};
+
+class Compiler {
+ public:
+  Compiler(const std::string& file, const FormFields& form, formc::Diagnostics& diags)
+      : file_(file), form_(form), diags_(diags) {}
+
+  std::optional<std::string> Run(std::string_view text) {
+    const std::size_t before = diags_.List().size();
+    const auto lines = SplitLines(text);
+    bool headerSeen = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      line_ = static_cast<int>(i + 1);
+      const std::string_view raw = lines[i];
+      if (!raw.empty() && (raw.front() == '|' || raw.front() == '+')) {
+        if (!headerSeen) Error("a print source starts with `print STEM`");
+        headerSeen = true;
+        Row(raw.substr(1), raw.front() == '+');
+        continue;
+      }
+      const std::string_view stmt = Trim(raw);
+      if (stmt.empty() || stmt.front() == '#') continue;
+      const std::size_t space = stmt.find(' ');
+      const std::string_view word = stmt.substr(0, space);
+      const std::string_view arg =
+          space == std::string_view::npos ? std::string_view{} : Trim(stmt.substr(space + 1));
+      if (!headerSeen) {
+        headerSeen = true;
+        if (word != "print") {
+          Error("a print source starts with `print STEM`");
+        } else if (arg != form_.stem) {
+          Error("the source says print " + std::string(arg) + " but its form's catalogue stem is " +
+                form_.stem);
+        }
+        continue;
+      }
+      EndRow();
+      if (word == "section") {
+        Section(arg);
+      } else if (word == "page") {
+        Page(arg);
+      } else if (word == "blank") {
+        Blank(arg);
+      } else {
+        Error("unknown statement `" + std::string(word) + "`");
+      }
+    }
+    line_ = static_cast<int>(lines.size());
+    if (!headerSeen) Error("a print source starts with `print STEM`");
+    EndPage();
+    if (diags_.List().size() != before) return std::nullopt;
+    return out_;
+  }
+
+ private:
+  void Error(std::string message) { diags_.Error(file_, line_, std::move(message)); }
+
+  void Put(std::uint8_t b) {
+    out_ += static_cast<char>(b);
+    lastWasSlash_ = false;
+  }
+
+  void Section(std::string_view arg) {
+    if (arg != "1" && arg != "2" && arg != "4") {
+      Error("a section is 1 (Draft), 2 (Data Only) or 4 (Graphic)");
+      return;
+    }
+    EndPage();
+    if (!modes_.insert(arg[0]).second) Error("section " + std::string(arg) + " given twice");
+    Put(bytes::kSectionMark);
+    Put(bytes::kSectionMark);
+    Put(static_cast<std::uint8_t>(arg[0]));
+    inSection_ = true;
+    pages_.clear();
+  }
+
+  void Page(std::string_view arg) {
+    if (!inSection_) {
+      Error("a page stands inside a section");
+      return;
+    }
+    if (arg.size() != 1 || !IsPrintable(arg[0]) || arg[0] == ' ') {
+      Error("a page is named by one character");
+      return;
+    }
+    EndPage();
+    if (!pages_.insert(arg[0]).second) Error("page " + std::string(arg) + " given twice");
+    Put(bytes::kPageStart);
+    Put(static_cast<std::uint8_t>(arg[0]));
+    inPage_ = true;
+  }
+
+  // A row's line ends only when the next line is not an overlay of it.
+  void EndRow() {
+    if (!rowOpen_) return;
+    Put(bytes::kEndLine);
+    rowOpen_ = false;
+  }
+
+  void EndPage() {
+    EndRow();
+    if (!inPage_) return;
+    Put(bytes::kPageEnd);
+    inPage_ = false;
+  }
+
+  void Blank(std::string_view arg) {
+    if (!inPage_) {
+      Error("blank lines stand inside a page");
+      return;
+    }
+    int n = 0;
+    if (arg.empty() || arg.size() > 2 || arg.find_first_not_of("0123456789") != std::string_view::npos ||
+        (n = std::stoi(std::string(arg))) < 1) {
+      Error("blank takes a count of lines, 1..99");
+      return;
+    }
+    for (int k = 0; k < n; ++k) Put(bytes::kEndLine);
+  }
+
+  // A field's number as its command operand, or nothing (with an error) when unknown.
+  std::optional<std::uint8_t> FieldByte(const std::string& name) {
+    const auto it = form_.byName.find(name);
+    if (it == form_.byName.end()) {
+      Error(form_.stem + " has no field " + name);
+      return std::nullopt;
+    }
+    if (it->second > 255) {
+      Error("field " + name + " is number " + std::to_string(it->second) +
+            ": a print file reaches fields 0..255 only");
+      return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(it->second);
+  }
+
+  // Splits "NAME:paper" into the name and the run it is limited to ("" for every run).
+  bool SplitRun(std::string& name, std::string& run) {
+    const std::size_t colon = name.find(':');
+    if (colon == std::string::npos) return true;
+    run = name.substr(colon + 1);
+    name.resize(colon);
+    return true;
+  }
+
+  std::optional<std::string> ValueItem(std::string inside) {
+    std::string_view body = inside;
+    const std::size_t blank = body.find(' ');
+    std::string name(body.substr(0, blank));
+    if (blank != std::string_view::npos && !Trim(body.substr(blank)).empty()) {
+      Error("a value marker holds one field name: [" + inside + "]");
+      return std::nullopt;
+    }
+    std::string run;
+    SplitRun(name, run);
+    std::uint8_t command = bytes::kValue;
+    if (run == "paper") {
+      command = bytes::kValuePaper;
+    } else if (run == "efile") {
+      command = bytes::kValueEfile;
+    } else if (run == "supp") {
+      command = bytes::kSuppressibleValue;
+    } else if (!run.empty()) {
+      Error("a value is limited by :paper, :efile or :supp, not :" + run);
+      return std::nullopt;
+    }
+    if (name.empty()) {
+      Error("a value marker names a field");
+      return std::nullopt;
+    }
+    const auto field = FieldByte(name);
+    if (!field) return std::nullopt;
+    return std::string{static_cast<char>(command), static_cast<char>(*field)};
+  }
+
+  std::optional<std::string> CheckItem(const std::string& inside) {
+    std::string body(Trim(inside));
+    std::string run;
+    SplitRun(body, run);
+    const std::size_t eq = body.find('=');
+    if (eq == std::string::npos || eq + 2 != body.size() || !IsPrintable(body.back())) {
+      Error("a check mark is <NAME=c>, c the character that marks it: <" + inside + ">");
+      return std::nullopt;
+    }
+    std::uint8_t command = bytes::kCheck;
+    if (run == "paper") {
+      command = bytes::kCheckPaper;
+    } else if (run == "efile") {
+      command = bytes::kCheckEfile;
+    } else if (!run.empty()) {
+      Error("a check mark is limited by :paper or :efile, not :" + run);
+      return std::nullopt;
+    }
+    const auto field = FieldByte(body.substr(0, eq));
+    if (!field) return std::nullopt;
+    return std::string{static_cast<char>(command), static_cast<char>(*field), '\0', body.back()};
+  }
+
+  std::optional<std::string> KeywordItem(const std::string& inside) {
+    std::string body = inside;
+    std::string run;
+    const std::size_t colon = body.rfind(':');
+    if (colon != std::string::npos && (body.substr(colon + 1) == "paper" || body.substr(colon + 1) == "efile")) {
+      run = body.substr(colon + 1);
+      body.resize(colon);
+    }
+    body = std::string(Trim(body));
+    if (body.empty() || body.find('*') != std::string::npos) {
+      Error("a keyword is {TEXT}, TEXT not empty and without '*'");
+      return std::nullopt;
+    }
+    const std::uint8_t command = run == "paper"   ? bytes::kKeywordPaper
+                                 : run == "efile" ? bytes::kKeywordEfile
+                                                  : bytes::kKeyword;
+    return std::string(1, static_cast<char>(command)) + body + static_cast<char>(bytes::kKeywordEnd);
+  }
+
+  void Row(std::string_view row, bool overlay) {
+    if (!inPage_) {
+      Error("a picture row stands inside a page");
+      return;
+    }
+    if (overlay && !rowOpen_) {
+      Error("an overlay row follows a picture row");
+      return;
+    }
+    if (!overlay) EndRow();
+    std::vector<RowItem> items;
+    std::string text;
+    int textCell = -1;
+    int blanks = 0;
+    auto flush = [&] {
+      if (!text.empty()) items.push_back(RowItem{textCell, text, {}});
+      text.clear();
+      textCell = -1;
+      blanks = 0;
+    };
+    int cell = 0;
+    for (std::size_t i = 0; i < row.size(); ++cell) {
+      char c = row[i];
+      if (!IsPrintable(c)) {
+        Error("a picture row holds printable ASCII only (column " + std::to_string(cell + 1) + ")");
+        return;
+      }
+      // A marker opens with its bracket directly before an upper-case letter (or, for a
+      // keyword, a digit); any other bracket is text, as in the form's "[ ]" boxes.
+      const char next = i + 1 < row.size() ? row[i + 1] : ' ';
+      const bool opens = (next >= 'A' && next <= 'Z') || (c == '{' && next >= '0' && next <= '9');
+      if ((c == '[' || c == '<' || c == '{') && opens) {
+        const char close = c == '[' ? ']' : c == '<' ? '>' : '}';
+        const std::size_t end = row.find(close, i + 1);
+        if (end == std::string_view::npos) {
+          Error(std::string("a marker opened with '") + c + "' is not closed on its row");
+          return;
+        }
+        const std::string inside(row.substr(i + 1, end - i - 1));
+        const auto command = c == '[' ? ValueItem(inside) : c == '<' ? CheckItem(inside) : KeywordItem(inside);
+        flush();
+        if (cell + 1 >= kLineWidth) Error("a marker's value starts past column 80");
+        if (command) items.push_back(RowItem{cell + 1, {}, *command});
+        cell += static_cast<int>(end - i);
+        i = end + 1;
+        continue;
+      }
+      if (c == '\\' && i + 1 < row.size() && std::string_view("[]<>{}\\").find(row[i + 1]) != std::string_view::npos) {
+        c = row[++i];
+      }
+      ++i;
+      if (cell >= kLineWidth && c != ' ') {
+        Error("text runs past column 80");
+        return;
+      }
+      if (c == ' ') {
+        ++blanks;
+        continue;
+      }
+      if (blanks >= 3 || textCell < 0) {
+        flush();
+        textCell = cell;
+      } else {
+        text.append(static_cast<std::size_t>(blanks), ' ');
+      }
+      blanks = 0;
+      text += c;
+    }
+    flush();
+    // Where the next byte lands; -1 once a value of unknown length stands before it, and on
+    // an overlay row, which writes over a line already written.
+    int column = overlay ? -1 : 0;
+    for (const RowItem& item : items) {
+      if (column != item.cell) {
+        Put(bytes::kTab);
+        Put(static_cast<std::uint8_t>(item.cell + 1));
+      }
+      if (!item.command.empty()) {
+        for (const char b : item.command) Put(static_cast<std::uint8_t>(b));
+        column = -1;
+        continue;
+      }
+      PutText(item.text);
+      column = item.cell + static_cast<int>(item.text.size());
+    }
+    rowOpen_ = true;
+  }
+
+  // Text with runs of four or more of a character as one repeat, and a slash that follows a
+  // slash written as a repeat of one so that the pair does not read as a section switch.
+  void PutText(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+      std::size_t n = 1;
+      while (i + n < text.size() && text[i + n] == text[i] && n < 256) ++n;
+      const auto c = static_cast<std::uint8_t>(text[i]);
+      if (n >= 4) {
+        Put(bytes::kRepeat);
+        Put(c);
+        Put(static_cast<std::uint8_t>(n - 1));
+        i += n;
+        continue;
+      }
+      if (c == '/' && lastWasSlash_) {
+        Put(bytes::kRepeat);
+        Put(c);
+        Put(0);
+      } else {
+        Put(c);
+        lastWasSlash_ = c == '/';
+      }
+      ++i;
+    }
+  }
+
+  const std::string& file_;
+  const FormFields& form_;
+  formc::Diagnostics& diags_;
+  int line_ = 0;
+  std::string out_;
+  bool lastWasSlash_ = false;
+  bool inSection_ = false;
+  bool inPage_ = false;
+  bool rowOpen_ = false;  // a row's items are written and its line not yet ended
+  std::set<char> modes_;
+  std::set<char> pages_;
+};
+
+}  // namespace
+
+std::optional<std::string> CompilePrintSource(std::string_view text, const std::string& file,
+                                              const FormFields& form, formc::Diagnostics& diags) {
+  return Compiler(file, form, diags).Run(text);
+}
+
+}  // namespace kelvra::printc
