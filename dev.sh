@@ -27,6 +27,7 @@ requirements=(
   "libgmock-dev:file:/usr/include/gmock/gmock.h"
   "libbenchmark-dev:file:/usr/include/benchmark/benchmark.h"
   "libncurses-dev:file:/usr/include/term.h"
+  "nlohmann-json3-dev:file:/usr/include/nlohmann/json.hpp"
   "tmux:cmd:tmux"
 )
 

@@ -91,7 +91,7 @@ int RunKeysFile(const std::string& file, const std::vector<std::string>& args, c
 
 }  // namespace
 
-int RunCommandLine(int argc, char** argv, const UpperLayers& upper) {
+int RunCommandLine(int argc, char** argv, const UpperLayers& upper, std::string_view moreUsage) {
   std::vector<std::string> args;
   std::string keysFile;
   bool keys = false;
@@ -100,6 +100,7 @@ int RunCommandLine(int argc, char** argv, const UpperLayers& upper) {
     const std::string arg = argv[i];
     if (arg == "-h" || arg == "--help") {
       std::fputs(kUsage, stdout);
+      std::fwrite(moreUsage.data(), 1, moreUsage.size(), stdout);
       return 0;
     }
     if (arg == "-V" || arg == "--version") {

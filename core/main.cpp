@@ -1,6 +1,6 @@
-#include "core/command_line.h"
+#include "cli/subcommands.h"
 #include "entry/program_commands.h"
 
 int main(int argc, char** argv) {
-  return kelvra::core::RunCommandLine(argc, argv, kelvra::entry::ProgramUpperLayers());
+  return kelvra::cli::RunKelvra(argc, argv, kelvra::entry::ProgramUpperLayers());
 }

@@ -1,0 +1,118 @@
+#include "cli/fields_command.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <iomanip>
+
+#include "cli/field_names.h"
+#include "cli/session.h"
+#include "ui/screen_text.h"
+
+namespace kelvra::cli {
+namespace {
+
+// Upper case without hyphens, blanks and dots: "w-2" and "W2" name the same form.
+std::string Folded(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '-' || c == ' ' || c == '.') continue;
+    out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+// The form type a word names: its number, or the catalogue's short or display name.
+std::uint8_t FormTypeNamed(const core::System& sys, std::string_view word) {
+  int number = 0;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), number);
+  if (ec == std::errc() && end == word.data() + word.size()) {
+    return number >= 1 && number <= core::kLastFormType ? static_cast<std::uint8_t>(number) : 0;
+  }
+  const std::string folded = Folded(word);
+  if (folded.empty()) return 0;
+  for (std::uint8_t t = 1; t <= core::kLastFormType; ++t) {
+    const core::FormEntry& entry = sys.forms[t];
+    if (Folded(entry.FileStem) == folded || Folded(entry.DisplayName) == folded) return t;
+  }
+  return 0;
+}
+
+// The text the screen shows left of each field on its row, from the end of the field before
+// it: the words of the line or box the field stands for, without the leader dots.
+std::vector<std::string> ScreenLabels(core::System& sys, std::uint8_t t) {
+  const std::vector<ui::FieldDef>& fields = sys.screens.Form().fields.fields;
+  std::vector<std::string> labels(fields.size());
+  const core::FormEntry& entry = sys.forms[t];
+  for (int page = 1; page <= entry.LastPage; ++page) {
+    const std::size_t first = entry.PageFirstField[static_cast<std::size_t>(page)];
+    const std::size_t last = std::min<std::size_t>(entry.PageFirstField[static_cast<std::size_t>(page) + 1], fields.size());
+    if (first >= last || ui::PaintScreenText(sys.tk, t, page) != 1) continue;
+    for (std::size_t f = first; f < last; ++f) {
+      const ui::FieldDef& field = fields[f];
+      int from = 1;
+      for (std::size_t g = first; g < last; ++g) {
+        const ui::FieldDef& other = fields[g];
+        const int end = other.FieldCol + other.FieldLength;
+        if (g != f && other.FieldRow == field.FieldRow && other.FieldCol < field.FieldCol && end > from) from = end;
+      }
+      const std::string row = sys.host.video.Memory().RowText(field.FieldRow);
+      if (field.FieldCol <= from || static_cast<std::size_t>(from) > row.size()) continue;
+      std::string text = row.substr(static_cast<std::size_t>(from - 1),
+                                    static_cast<std::size_t>(field.FieldCol - from));
+      while (!text.empty() && (text.back() == ' ' || text.back() == '.' || text.back() == '[')) text.pop_back();
+      const std::size_t start = text.find_first_not_of(" ]");
+      labels[f] = start == std::string::npos ? std::string() : text.substr(start);
+    }
+  }
+  return labels;
+}
+
+}  // namespace
+
+int FieldsCommand(const std::vector<std::string>& args, CommandIo& io) {
+  std::vector<std::string> words;
+  for (const std::string& arg : args) {
+    if (arg == "-h" || arg == "--help") {
+      io.out << kFieldsHelp;
+      return kDone;
+    }
+    if (arg.size() > 1 && arg[0] == '-') {
+      io.err << "kelvra fields: unknown option " << arg << " (see kelvra fields --help)\n";
+      return kBadInput;
+    }
+    words.push_back(arg);
+  }
+  if (words.size() != 1) {
+    io.err << "kelvra fields: name one form (see kelvra fields --help)\n";
+    return kBadInput;
+  }
+  Session session(io.environment, io.upper);
+  if (const std::optional<std::string> fatal = session.Start()) {
+    io.err << "kelvra fields: " << *fatal << "\n";
+    return kFileError;
+  }
+  core::System& sys = session.sys();
+  const std::uint8_t t = FormTypeNamed(sys, words[0]);
+  if (t == 0) {
+    io.err << "kelvra fields: " << words[0] << ": unknown form\n";
+    return kBadInput;
+  }
+  const auto names = FieldNamesOf(t);
+  const auto places = sys.store.places[t];
+  std::vector<std::string> labels;
+  if (sys.screens.MakeScreenCurrent(t) == 1) labels = ScreenLabels(sys, t);
+  std::size_t width = 4;
+  for (const char* name : names) width = std::max(width, std::string_view(name).size());
+  io.out << "# " << sys.forms[t].DisplayName << " (type " << int{t} << ", " << sys.forms[t].FileStem << "): "
+         << sys.forms[t].Title << "\n";
+  for (std::size_t f = 0; f < names.size(); ++f) {
+    const char fieldClass = f < places.size() ? places[f].fieldClass : '?';
+    io.out << std::left << std::setw(static_cast<int>(width)) << names[f] << "  " << fieldClass;
+    if (f < labels.size() && !labels[f].empty()) io.out << "  " << labels[f];
+    io.out << "\n";
+  }
+  return kDone;
+}
+
+}  // namespace kelvra::cli

@@ -1,0 +1,48 @@
+// The return in memory as JSON and back: the interface through which scripts, other systems
+// and the whole-return tests read and state returns.
+//
+//   {"name": "SMITH", "description": "Smith, John and Mary",
+//    "copies": [{"type": 1, "form": "1040", "copy": 1, "fields": {...}},
+//               {"type": 43, "form": "W-2", "copy": 1,
+//                "parent": {"type": 1, "copy": 1, "field": "L7"},
+//                "description": "ACME TOOL CO",
+//                "fields": {"BOX1": {"value": "30000.00", "class": "$"}}}]}
+//
+// Copies are listed in slot order; fields by name, each with its class and its value as the
+// screen shows it, and, when its state byte is set, "supplied_by" (the index of the copy
+// that supplies it) or "overridden": true.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/system.h"
+
+namespace kelvra::cli {
+
+// The return in memory as JSON: its name and description and every copy with the fields
+// that hold a value or a state. Each copy is made live in turn, so afterwards the last copy
+// of the table is live. Empty-field copies still list "fields": {}.
+nlohmann::ordered_json ReturnToJson(core::System& sys);
+
+// What building a return from JSON found wrong; nothing when it is whole.
+struct ImportProblems {
+  std::vector<std::string> errors;
+  bool ok() const { return errors.empty(); }
+};
+
+// Builds the return in memory from JSON text over a cleared return (the System as start-up
+// leaves it, or after a clear): the main form of the type given (Form 1040 when no copy is a
+// main form), the copies in the order listed, each attached to the parent it names (copy
+// numbers are those of the JSON) or, without a parent, where the calculation would add it
+// when the form has its place on the main form; then the fields. Fields may be plain
+// strings; "supplied_by" is left to the attachments and "overridden" marks the value as the
+// preparer's. A name given (non-empty) takes the place of the JSON's. Bad JSON is reported
+// with its line and column; every other problem names the copy and the field. The return
+// is not recalculated here; with problems it is only partly built and must not be saved.
+ImportProblems ReturnFromJson(core::System& sys, std::string_view text, std::string_view name = {});
+
+}  // namespace kelvra::cli

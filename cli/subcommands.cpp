@@ -1,0 +1,65 @@
+#include "cli/subcommands.h"
+
+#include <array>
+#include <iostream>
+
+#include "cli/fields_command.h"
+#include "cli/recalc_command.h"
+#include "core/command_line.h"
+
+namespace kelvra::cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    "\n"
+    "Commands for scripts (each has --help):\n"
+    "  kelvra export FILE.R93 [--recalc]   write a return as JSON on standard output\n"
+    "  kelvra import FILE.json [--name NAME]\n"
+    "                                      build a return from JSON and save it\n"
+    "  kelvra recalc [--check] FILE.R93... recalculate and save returns, or check them\n"
+    "  kelvra print FILE.R93 [--mode M] [--to FILE]\n"
+    "                                      print a return\n"
+    "  kelvra fields FORM                  list the fields of a form\n"
+    "Exit status: 0 done, 1 check failed, 2 bad input, 3 file or disk error.\n";
+
+constexpr std::array<std::string_view, 5> kWords = {"export", "import", "recalc", "print", "fields"};
+
+// A sub-command whose work is not in this program yet: it says so and does nothing.
+int NotAvailable(std::string_view word, CommandIo& io) {
+  io.err << "kelvra " << word << ": not available yet\n";
+  return kBadInput;
+}
+
+}  // namespace
+
+bool IsSubcommand(std::string_view word) {
+  for (std::string_view w : kWords) {
+    if (w == word) return true;
+  }
+  return false;
+}
+
+std::string_view SubcommandUsage() { return kUsage; }
+
+int RunSubcommand(const std::vector<std::string>& args, CommandIo& io) {
+  if (args.empty() || !IsSubcommand(args[0])) {
+    io.err << "kelvra: no such command (see kelvra --help)\n";
+    return kBadInput;
+  }
+  const std::string& word = args[0];
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (word == "fields") return FieldsCommand(rest, io);
+  if (word == "recalc") return RecalcCommand(rest, io);
+  return NotAvailable(word, io);
+}
+
+int RunKelvra(int argc, char** argv, const core::UpperLayers& upper) {
+  if (argc > 1 && IsSubcommand(argv[1])) {
+    CommandIo io{std::cout, std::cerr, platform::ProcessEnvironment(), upper};
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return RunSubcommand(args, io);
+  }
+  return core::RunCommandLine(argc, argv, upper, SubcommandUsage());
+}
+
+}  // namespace kelvra::cli

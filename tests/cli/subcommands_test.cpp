@@ -1,0 +1,171 @@
+// The sub-commands as a script meets them, run in-process over the real program disk and a
+// fresh writable home.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "calc/recalc_driver.h"
+#include "cli/field_names.h"
+#include "cli/session.h"
+#include "cli/subcommands.h"
+#include "core/new_return.h"
+#include "forms/f1040_fields.h"
+#include "returns/return_writer.h"
+
+namespace kelvra::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SubcommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::temp_directory_path() / ("kelvra_cli_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(home_);
+    fs::create_directories(home_ / "returns");
+  }
+  void TearDown() override { fs::remove_all(home_); }
+
+  platform::EnvironmentLookup Environment() const {
+    return platform::EnvironmentFrom({{"KELVRA_HOME", home_.string()}, {"KELVRA_DRIVE_B", KELVRA_DATA_DIR}});
+  }
+
+  int Run(std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    CommandIo io{out_, err_, Environment(), {}};
+    return RunSubcommand(args, io);
+  }
+
+  // A single filer's return written through the return writer as returns/NAME.R93; with
+  // recalculated false its computed lines are left as they were before the interest went in.
+  fs::path WriteReturn(const std::string& name, bool recalculated) {
+    Session session(Environment());
+    EXPECT_FALSE(session.Start().has_value());
+    core::System& sys = session.sys();
+    core::StartNewReturn(sys, 1);
+    EXPECT_EQ(sys.screens.MakeScreenCurrent(1), 1);
+    const auto data = sys.store.LiveData(1);
+    data[forms::f1040::kPlaces[forms::f1040::FILING_STATUS].offset] = '1';
+    const std::int32_t interest = 123456;  // $1,234.56
+    std::memcpy(&data[forms::f1040::kPlaces[forms::f1040::L8A].offset], &interest, sizeof interest);
+    if (recalculated) calc::RecalcReturn(sys);
+    const auto dir = session.DriveFor((home_ / "returns").string());
+    EXPECT_TRUE(dir.has_value());
+    const fs::path file = home_ / "returns" / (name + ".R93");
+    EXPECT_EQ(returns::WriteReturn(sys, *dir + name + ".R93"), 1);
+    return file;
+  }
+
+  fs::path home_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(SubcommandsTest, WordsOnlyFirstAndPrintSaysItIsNotThere) {
+  EXPECT_TRUE(IsSubcommand("recalc"));
+  EXPECT_TRUE(IsSubcommand("fields"));
+  EXPECT_FALSE(IsSubcommand("--recalc"));
+  EXPECT_FALSE(IsSubcommand("Recalc"));
+  EXPECT_EQ(Run({"print", "X.R93"}), kBadInput);
+  EXPECT_EQ(err_.str(), "kelvra print: not available yet\n");
+  EXPECT_TRUE(out_.str().empty());
+}
+
+TEST_F(SubcommandsTest, EachCommandHasItsHelp) {
+  for (const char* word : {"recalc", "fields"}) {
+    EXPECT_EQ(Run({word, "--help"}), kDone) << word;
+    EXPECT_NE(out_.str().find(std::string("Usage: kelvra ") + word), std::string::npos) << out_.str();
+  }
+  EXPECT_NE(SubcommandUsage().find("kelvra fields FORM"), std::string::npos);
+}
+
+TEST_F(SubcommandsTest, BadArgumentsAreBadInput) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"fields"}, "name one form"},
+      {{"fields", "W2", "1040"}, "name one form"},
+      {{"fields", "99"}, "99: unknown form"},
+      {{"fields", "NOSUCH"}, "NOSUCH: unknown form"},
+      {{"recalc"}, "no return named"},
+      {{"recalc", "--force", "A.R93"}, "unknown option --force"},
+      {{"recalc", "toolongname.R93"}, "not a return file name"},
+      {{"recalc", "smith.txt"}, "not a return file name"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), kBadInput) << c.args[0];
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+  }
+}
+
+TEST_F(SubcommandsTest, FieldsOfForm1040AndW2WithClassesAndLabels) {
+  ASSERT_EQ(Run({"fields", "w-2"}), kDone) << err_.str();
+  const std::string w2 = out_.str();
+  EXPECT_NE(w2.find("# W-2 (type 43"), std::string::npos) << w2;
+  EXPECT_NE(w2.find("\nOWNER "), std::string::npos);
+  EXPECT_NE(w2.find("\nBOX1                $  1 Wages, tips, other comp\n"), std::string::npos) << w2;
+  ASSERT_EQ(Run({"fields", "43"}), kDone);
+  EXPECT_EQ(out_.str(), w2);  // the number and the name list the same form
+
+  ASSERT_EQ(Run({"fields", "1"}), kDone) << err_.str();
+  const std::string f1040 = out_.str();
+  for (const char* line : {"\nFILING_STATUS ", "\nL7 ", "\nL8A ", "\nDEP_NAME_1 "}) {
+    EXPECT_NE(f1040.find(line), std::string::npos) << line;
+  }
+  // One line per field after the heading.
+  EXPECT_EQ(static_cast<std::size_t>(std::count(f1040.begin(), f1040.end(), '\n')), FieldNamesOf(1).size() + 1);
+}
+
+TEST_F(SubcommandsTest, FieldNumbersByName) {
+  EXPECT_EQ(FieldNumberOf(1, "L8A"), forms::f1040::L8A);
+  EXPECT_EQ(FieldNumberOf(1, "l8a"), -1);
+  EXPECT_EQ(FieldNumberOf(0, "L8A"), -1);
+  EXPECT_TRUE(FieldNamesOf(77).empty());
+}
+
+TEST_F(SubcommandsTest, CheckPassesAnUpToDateReturn) {
+  const fs::path file = WriteReturn("CURRENT", true);
+  const auto bytes = fs::file_size(file);
+  EXPECT_EQ(Run({"recalc", "--check", file.string()}), kDone) << out_.str() << err_.str();
+  EXPECT_EQ(out_.str(), file.string() + ": up to date\n");
+  EXPECT_EQ(fs::file_size(file), bytes);
+  EXPECT_FALSE(fs::exists(home_ / "returns" / "CURRENT.BAK"));
+}
+
+TEST_F(SubcommandsTest, CheckNamesTheLinesOfAnOutdatedReturnAndRecalcBringsItUpToDate) {
+  const fs::path file = WriteReturn("STALE", false);
+  const auto before = fs::last_write_time(file);
+  EXPECT_EQ(Run({"recalc", "--check", file.string()}), kCheckFailed) << err_.str();
+  const std::string report = out_.str();
+  EXPECT_NE(report.find(file.string() + ": out of date\n  1040: "), std::string::npos) << report;
+  EXPECT_NE(report.find(" L23 "), std::string::npos) << report;  // total income takes the interest
+  EXPECT_EQ(report.find(" L8A "), std::string::npos) << report;  // the entry itself stays
+  EXPECT_EQ(fs::last_write_time(file), before);                  // --check saves nothing
+
+  EXPECT_EQ(Run({"recalc", file.string()}), kDone) << err_.str();
+  EXPECT_EQ(out_.str(), file.string() + ": recalculated and saved\n");
+  EXPECT_TRUE(fs::exists(home_ / "returns" / "STALE.BAK"));
+  EXPECT_EQ(Run({"recalc", "--check", file.string()}), kDone) << out_.str();
+}
+
+TEST_F(SubcommandsTest, MissingAndBrokenFilesAndTheWorstCodeWins) {
+  const fs::path good = WriteReturn("GOOD", true);
+  const fs::path broken = home_ / "returns" / "BROKEN.R93";
+  std::ofstream(broken, std::ios::binary) << "\x05\x00garbage";
+  const fs::path missing = home_ / "returns" / "NONE.R93";
+  EXPECT_EQ(Run({"recalc", "--check", good.string(), broken.string()}), kBadInput) << err_.str();
+  EXPECT_NE(err_.str().find("BROKEN.R93: Error loading tax return"), std::string::npos) << err_.str();
+  EXPECT_NE(out_.str().find("GOOD.R93: up to date"), std::string::npos);
+  EXPECT_EQ(Run({"recalc", "--check", missing.string(), broken.string()}), kFileError) << err_.str();
+  EXPECT_NE(err_.str().find("NONE.R93: "), std::string::npos) << err_.str();
+}
+
+}  // namespace
+}  // namespace kelvra::cli
