@@ -15,7 +15,7 @@ namespace kelvra::printc {
 namespace {
 
 FormFields TestForm() {
-  return FormFields{"TEST", {{"L1", 0}, {"L2", 1}, {"BOX", 2}, {"FAR", 300}}};
+  return FormFields{"TEST", {{"L1", 0}, {"L2", 1}, {"BOX", 2}, {"FAR", 300}}, {{"L1", 11}}};
 }
 
 struct Result {
@@ -106,6 +106,8 @@ TEST(PrintSourceRefusals, NameTheFileAndLine) {
       {"section 1\npage 1\n|" + std::string(80, '-') + "x\n", "t.print:4: text runs past column 80"},
       {"section 1\npage 1\n|" + std::string(79, ' ') + "[L1]\n",
        "t.print:4: a marker's value starts past column 80"},
+      {"section 1\npage 1\n|" + std::string(69, ' ') + "[L1]\n",
+       "t.print:4: the value of L1 (11 columns from column 71) runs past column 80"},
       {"section 1\nfield 1\n", "t.print:3: unknown statement `field`"},
   };
   for (const Case& c : cases) {

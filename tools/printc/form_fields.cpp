@@ -68,7 +68,10 @@ std::optional<FormFields> LoadFormFields(const std::string& formPath, const std:
   if (!screen) return std::nullopt;
   FormFields out;
   out.stem = StemOf(src);
-  for (const formc::CompiledField& f : screen->fields) out.byName[f.name] = f.number;
+  for (const formc::CompiledField& f : screen->fields) {
+    out.byName[f.name] = f.number;
+    out.widthOf[f.name] = f.length;
+  }
   return out;
 }
 

@@ -256,6 +256,17 @@ class Compiler {
     return std::string(1, static_cast<char>(command)) + body + static_cast<char>(bytes::kKeywordEnd);
   }
 
+  // A value is printed in the field's width from its column; the line holds 80 columns.
+  void CheckValueFits(const std::string& inside, int cell) {
+    std::string name(Trim(inside));
+    name = name.substr(0, name.find(':'));
+    const auto it = form_.widthOf.find(name);
+    if (it != form_.widthOf.end() && cell + it->second > kLineWidth) {
+      Error("the value of " + name + " (" + std::to_string(it->second) + " columns from column " +
+            std::to_string(cell + 1) + ") runs past column 80");
+    }
+  }
+
   void Row(std::string_view row, bool overlay) {
     if (!inPage_) {
       Error("a picture row stands inside a page");
@@ -298,6 +309,7 @@ class Compiler {
         const auto command = c == '[' ? ValueItem(inside) : c == '<' ? CheckItem(inside) : KeywordItem(inside);
         flush();
         if (cell + 1 >= kLineWidth) Error("a marker's value starts past column 80");
+        if (command && c == '[') CheckValueFits(inside, cell + 1);
         if (command) items.push_back(RowItem{cell + 1, {}, *command});
         cell += static_cast<int>(end - i);
         i = end + 1;

@@ -16,7 +16,8 @@ namespace kelvra::printc {
 // What a print source may name of its form: the catalogue stem and the field numbers.
 struct FormFields {
   std::string stem;                  // catalogue file stem, names the print file
-  std::map<std::string, int> byName;  // field name -> number in the form's field table
+  std::map<std::string, int> byName;    // field name -> number in the form's field table
+  std::map<std::string, int> widthOf;   // field name -> printed width of its value (if known)
 };
 
 // The bytes of the print file, or nothing when the source has errors.
