@@ -7,7 +7,9 @@
 
 #include "cli/field_names.h"
 #include "cli/session.h"
+#include "platform/screen_memory.h"
 #include "ui/screen_text.h"
+#include "ui/video.h"
 
 namespace kelvra::cli {
 namespace {
@@ -26,8 +28,9 @@ std::string Folded(std::string_view text) {
 std::uint8_t FormTypeNamed(const core::System& sys, std::string_view word) {
   int number = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), number);
-  if (ec == std::errc() && end == word.data() + word.size()) {
-    return number >= 1 && number <= core::kLastFormType ? static_cast<std::uint8_t>(number) : 0;
+  // A number beyond the types may still be a form's name: "1040".
+  if (ec == std::errc() && end == word.data() + word.size() && number >= 1 && number <= core::kLastFormType) {
+    return static_cast<std::uint8_t>(number);
   }
   const std::string folded = Folded(word);
   if (folded.empty()) return 0;
@@ -47,7 +50,11 @@ std::vector<std::string> ScreenLabels(core::System& sys, std::uint8_t t) {
   for (int page = 1; page <= entry.LastPage; ++page) {
     const std::size_t first = entry.PageFirstField[static_cast<std::size_t>(page)];
     const std::size_t last = std::min<std::size_t>(entry.PageFirstField[static_cast<std::size_t>(page) + 1], fields.size());
-    if (first >= last || ui::PaintScreenText(sys.tk, t, page) != 1) continue;
+    if (first >= last) continue;
+    // A page paints only its own text: the page before must not show through its blanks.
+    sys.tk.CurrentAttr = sys.tk.roles.AttrBlank;
+    ui::ClearRect(sys.tk, 1, 1, platform::kScreenRows, platform::kScreenCols);
+    if (ui::PaintScreenText(sys.tk, t, page) != 1) continue;
     for (std::size_t f = first; f < last; ++f) {
       const ui::FieldDef& field = fields[f];
       int from = 1;
@@ -66,6 +73,16 @@ std::vector<std::string> ScreenLabels(core::System& sys, std::uint8_t t) {
     }
   }
   return labels;
+}
+
+// The row number of a field of a repeated row (DEP_NAME_3: "3"), which a table's heading
+// labels rather than the text beside it; empty for any other field.
+std::string RowOf(std::string_view name) {
+  const std::size_t bar = name.rfind('_');
+  if (bar == std::string_view::npos || bar + 1 == name.size()) return {};
+  const std::string_view digits = name.substr(bar + 1);
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
+  return std::string(digits);
 }
 
 }  // namespace
@@ -109,7 +126,11 @@ int FieldsCommand(const std::vector<std::string>& args, CommandIo& io) {
   for (std::size_t f = 0; f < names.size(); ++f) {
     const char fieldClass = f < places.size() ? places[f].fieldClass : '?';
     io.out << std::left << std::setw(static_cast<int>(width)) << names[f] << "  " << fieldClass;
-    if (f < labels.size() && !labels[f].empty()) io.out << "  " << labels[f];
+    if (f < labels.size() && !labels[f].empty()) {
+      io.out << "  " << labels[f];
+    } else if (const std::string row = RowOf(names[f]); !row.empty()) {
+      io.out << "  row " << row;
+    }
     io.out << "\n";
   }
   return kDone;

@@ -43,4 +43,22 @@ printf '<F10>' | "$kelvra" --keys - >"$home/out"; [ $? = 0 ] || { echo "FAIL: ke
 
 KELVRA_CLOCK=tomorrow expect "bad clock" 2 "$kelvra" --keys "$home/good.keys"
 
+# The sub-commands for scripts: taken only as the first argument, each with its help.
+expect "--help lists the commands" 0 "$kelvra" --help
+contains "--help lists the commands" out "kelvra recalc [--check] FILE.R93..."
+for word in recalc fields; do
+  expect "$word --help" 0 "$kelvra" "$word" --help
+  contains "$word --help" out "Usage: kelvra $word"
+done
+expect "print" 2 "$kelvra" print "$home/X.R93"
+contains "print" err "kelvra print: not available yet"
+expect "fields W-2" 0 "$kelvra" fields W-2
+contains "fields W-2" out "BOX1"
+expect "fields of no form" 2 "$kelvra" fields 99
+contains "fields of no form" err "99: unknown form"
+expect "recalc of a missing return" 3 "$kelvra" recalc "$home/NONE.R93"
+expect "recalc of a file that is no return" 2 "$kelvra" recalc --check "$home/out"
+printf 'recalc' >"$home/recalc.keys"
+expect "a command word after an option is a key" 0 "$kelvra" --keys "$home/recalc.keys" recalc
+
 if [ "$failures" = 0 ]; then echo "command line: all checks passed"; else exit 1; fi

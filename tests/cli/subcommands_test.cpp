@@ -119,6 +119,10 @@ TEST_F(SubcommandsTest, FieldsOfForm1040AndW2WithClassesAndLabels) {
   for (const char* line : {"\nFILING_STATUS ", "\nL7 ", "\nL8A ", "\nDEP_NAME_1 "}) {
     EXPECT_NE(f1040.find(line), std::string::npos) << line;
   }
+  // A field of a repeated row has no text beside it: its row stands for it.
+  const std::size_t dep = f1040.find("\nDEP_NAME_1 ");
+  ASSERT_NE(dep, std::string::npos);
+  EXPECT_EQ(f1040.substr(f1040.find('\n', dep + 1) - 7, 7), "  row 1");
   // One line per field after the heading.
   EXPECT_EQ(static_cast<std::size_t>(std::count(f1040.begin(), f1040.end(), '\n')), FieldNamesOf(1).size() + 1);
 }
