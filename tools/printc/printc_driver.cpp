@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tools/printc/form_fields.h"
+#include "tools/printc/print_dump.h"
 #include "tools/printc/print_source_compiler.h"
 
 namespace kelvra::printc {
@@ -68,6 +69,35 @@ int RunPrintc(const std::vector<std::string>& args, std::ostream& err) {
       return 1;
     }
   }
+  return 0;
+}
+
+int RunPrintDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 2) {
+    err << "usage: printdump FORMSOURCE PRINTFILE\n";
+    return 2;
+  }
+  formc::Diagnostics diags;
+  const std::string formsDir = std::filesystem::path(args[0]).parent_path().string();
+  const auto form = LoadFormFields(args[0], formsDir.empty() ? "." : formsDir, diags);
+  if (!form) {
+    err << diags.Text();
+    return 1;
+  }
+  std::ifstream in(args[1], std::ios::binary);
+  if (!in) {
+    err << args[1] << ": cannot read\n";
+    return 1;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  std::string error;
+  const auto text = DumpPrintFile(bytes.str(), *form, error);
+  if (!text) {
+    err << args[1] << ": " << error << "\n";
+    return 1;
+  }
+  out << *text;
   return 0;
 }
 

@@ -14,4 +14,10 @@ namespace kelvra::printc {
 // lines to err, writes nothing and returns 1; 2 for a usage error.
 int RunPrintc(const std::vector<std::string>& args, std::ostream& err);
 
+// printdump FORMSOURCE PRINTFILE
+// Prints the print file in source notation to out, naming the fields of the form source (a
+// form that takes places from other forms finds them beside it). Returns 0, or 1 with a
+// message on err; 2 for a usage error.
+int RunPrintDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 }  // namespace kelvra::printc

@@ -1,0 +1,82 @@
+// The print file dumper: its text compiles again to the same bytes, and it refuses bytes the
+// notation cannot write.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tools/formc/diagnostics.h"
+#include "tools/printc/form_fields.h"
+#include "tools/printc/print_dump.h"
+#include "tools/printc/print_source_compiler.h"
+
+namespace kelvra::printc {
+namespace {
+
+FormFields TestForm() {
+  return FormFields{"TEST", {{"L1", 0}, {"BOX", 2}, {"LONG_NAME", 3}}, {{"L1", 11}, {"LONG_NAME", 2}}};
+}
+
+std::string CompileOrDie(const std::string& text, const FormFields& form) {
+  formc::Diagnostics diags;
+  const auto bytes = CompilePrintSource(text, "t.print", form, diags);
+  EXPECT_TRUE(bytes) << diags.Text();
+  return bytes.value_or("");
+}
+
+TEST(PrintDump, CompilesAgainToTheSameBytes) {
+  const std::string source =
+      "print TEST\nsection 1\npage 1\n"
+      "|Wages . . . .  [L1         ] \\[A\\] a\\\\b x//y\n"
+      "|1 [ ] Single   {NAME:paper}\n"
+      "+   <BOX=1>\n"
+      "+ [LONG_NAME]\n"
+      "blank 3\n"
+      "|[L1:supp] [L1:efile]\n"
+      "section 2\npage 2\n|  <BOX=Y:efile>\n";
+  const std::string bytes = CompileOrDie(source, TestForm());
+  std::string error;
+  const auto dump = DumpPrintFile(bytes, TestForm(), error);
+  ASSERT_TRUE(dump) << error;
+  EXPECT_EQ(CompileOrDie(*dump, TestForm()), bytes) << *dump;
+}
+
+TEST(PrintDump, TheForm1040PrintFileRoundTrips) {
+  const std::string data = KELVRA_DATA_SOURCES;
+  formc::Diagnostics diags;
+  const auto form = LoadFormFields(data + "/forms/01_f1040.form", data + "/forms", diags);
+  ASSERT_TRUE(form) << diags.Text();
+  std::ifstream in(data + "/print/01_f1040.print", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string bytes = CompileOrDie(text.str(), *form);
+  std::string error;
+  const auto dump = DumpPrintFile(bytes, *form, error);
+  ASSERT_TRUE(dump) << error;
+  EXPECT_EQ(CompileOrDie(*dump, *form), bytes);
+}
+
+TEST(PrintDump, RefusesWhatTheNotationCannotWrite) {
+  const std::string page = std::string("//1") + static_cast<char>(228) + "1";
+  struct Case {
+    std::string bytes;
+    std::string error;
+  } cases[] = {
+      {page + static_cast<char>(229) + static_cast<char>(221) + static_cast<char>(240),
+       "byte 229 has no place in the source notation"},
+      {page + static_cast<char>(223) + "\x05" + static_cast<char>(225) + "\x09",
+       "a value of a field the form does not have"},
+      {page + "x" + static_cast<char>(221), "the file ends inside a page"},
+      {std::string("x"), "a byte outside a page"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(DumpPrintFile(c.bytes, TestForm(), error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace kelvra::printc
