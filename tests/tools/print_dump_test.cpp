@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -56,6 +57,21 @@ TEST(PrintDump, TheForm1040PrintFileRoundTrips) {
   const auto dump = DumpPrintFile(bytes, *form, error);
   ASSERT_TRUE(dump) << error;
   EXPECT_EQ(CompileOrDie(*dump, *form), bytes);
+
+  // The Draft pages are the printed form's two pages on a 66-line sheet; the dump's rows are
+  // the printed lines.
+  std::istringstream lines(*dump);
+  std::string line, section, page;
+  std::map<std::string, int> printed;
+  while (std::getline(lines, line)) {
+    if (line.rfind("section ", 0) == 0) section = line.substr(8);
+    if (line.rfind("page ", 0) == 0) page = line.substr(5);
+    if (section != "1") continue;
+    if (!line.empty() && line[0] == '|') ++printed[page];
+    if (line.rfind("blank ", 0) == 0) printed[page] += std::stoi(line.substr(6));
+  }
+  ASSERT_EQ(printed.size(), 2u);
+  for (const auto& [name, count] : printed) EXPECT_LE(count, 66) << "page " << name;
 }
 
 TEST(PrintDump, RefusesWhatTheNotationCannotWrite) {
