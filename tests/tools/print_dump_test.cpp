@@ -36,7 +36,7 @@ TEST(PrintDump, CompilesAgainToTheSameBytes) {
       "+ [LONG_NAME]\n"
       "blank 3\n"
       "|[L1:supp] [L1:efile]\n"
-      "section 2\npage 2\n|  <BOX=Y:efile>\n";
+      "section 2\npage 2\nmerge OVERLAY\n|  <BOX=Y:efile>\n";
   const std::string bytes = CompileOrDie(source, TestForm());
   std::string error;
   const auto dump = DumpPrintFile(bytes, TestForm(), error);

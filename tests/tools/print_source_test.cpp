@@ -66,6 +66,7 @@ TEST(PrintSourceBytes, RowsBecomeTextTabsAndCommands) {
       {"|a//b\n", "a/" + B({242, '/', 0}) + "b" + B({221})},
       {"|\\[L1\\] \\<\\{\\\\\n", "[L1] <{\\" + B({221})},
       {"blank 2\n|x\n", B({221, 221}) + "x" + B({221})},
+      {"merge F1040P1\n|x\n", B({244}) + "F1040P1*x" + B({221})},
   };
   for (const Case& c : cases) {
     const Result r = Compile(std::string("section 1\npage 1\n") + c.rows);
@@ -108,6 +109,8 @@ TEST(PrintSourceRefusals, NameTheFileAndLine) {
        "t.print:4: a marker's value starts past column 80"},
       {"section 1\npage 1\n|" + std::string(69, ' ') + "[L1]\n",
        "t.print:4: the value of L1 (11 columns from column 71) runs past column 80"},
+      {"section 1\nmerge X\n", "t.print:3: merge stands inside a page"},
+      {"section 1\npage 1\nmerge x.hp\n", "t.print:4: merge names a file stem"},
       {"section 1\nfield 1\n", "t.print:3: unknown statement `field`"},
   };
   for (const Case& c : cases) {

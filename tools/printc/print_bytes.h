@@ -15,6 +15,7 @@ inline constexpr std::uint8_t kPageStart = 228;     // page character
 inline constexpr std::uint8_t kPageEnd = 240;
 inline constexpr std::uint8_t kRepeat = 242;        // character, count (count + 1 copies)
 inline constexpr std::uint8_t kSuppressibleValue = 243;
+inline constexpr std::uint8_t kDocument = 244;      // name, '*'
 inline constexpr std::uint8_t kValueEfile = 246;
 inline constexpr std::uint8_t kValuePaper = 247;
 inline constexpr std::uint8_t kKeywordEfile = 248;

@@ -47,6 +47,14 @@ class Dumper {
         inPage_ = false;
         continue;
       }
+      if (b == bytes::kDocument && items_.empty() && column_ == 0) {
+        const std::size_t star = in_.find(static_cast<char>(bytes::kKeywordEnd), pos_);
+        if (star == std::string_view::npos) return Fail(error, "a merge without its '*'");
+        FlushBlanks();
+        out_ += "merge " + std::string(in_.substr(pos_, star - pos_)) + "\n";
+        pos_ = star + 1;
+        continue;
+      }
       if (!Line(b, error)) return std::nullopt;
     }
     if (inPage_) return Fail(error, "the file ends inside a page");

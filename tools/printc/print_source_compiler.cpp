@@ -83,6 +83,8 @@ class Compiler {
         Page(arg);
       } else if (word == "blank") {
         Blank(arg);
+      } else if (word == "merge") {
+        Merge(arg);
       } else {
         Error("unknown statement `" + std::string(word) + "`");
       }
@@ -158,6 +160,23 @@ class Compiler {
       return;
     }
     for (int k = 0; k < n; ++k) Put(bytes::kEndLine);
+  }
+
+  // The document marker of an electronic run's list file, which is also the overlay file
+  // (NAME.HP) that Laser mode merges under the values.
+  void Merge(std::string_view arg) {
+    if (!inPage_) {
+      Error("merge stands inside a page");
+      return;
+    }
+    if (arg.empty() || arg.size() > 8 ||
+        arg.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") != std::string_view::npos) {
+      Error("merge names a file stem: 1..8 upper-case letters and digits");
+      return;
+    }
+    Put(bytes::kDocument);
+    for (const char c : arg) Put(static_cast<std::uint8_t>(c));
+    Put(bytes::kKeywordEnd);
   }
 
   // A field's number as its command operand, or nothing (with an error) when unknown.
