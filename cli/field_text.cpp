@@ -71,6 +71,8 @@ FieldInputResult Refused(std::string why) { return FieldInputResult{std::int32_t
 
 std::string NumberText(char cls, std::int32_t value) {
   if (value == 0) return cls == 'Z' || cls == '@' ? "0.00" : "";
+  // A one-character field the calculation cleared holds a blank: it shows as nothing.
+  if ((cls == 'B' || cls == 'Y') && value == ' ') return "";
   if (IsAmountClass(cls)) return AmountText(value);
   if (cls == 'B' || cls == 'Y') return std::string(1, static_cast<char>(value));
   return std::to_string(value);

@@ -12,7 +12,7 @@ namespace kelvra::cli {
 
 // The shown text of a stored number of class cls ('B', 'Y', 'I', 'N', '$', '%', 'Z', '@',
 // 'X'): amounts of every kind with two decimals ("30000.00", "-2.50"), integers plainly,
-// 'B' and 'Y' their character; "" for 0, except 'Z' and '@', whose 0 shows as "0.00".
+// 'B' and 'Y' their character; "" for 0 (and a blank 'B' or 'Y'), except 'Z' and '@', whose 0 shows as "0.00".
 std::string NumberText(char cls, std::int32_t value);
 
 // A text field's value as it shows: the stored text without its trailing blanks.

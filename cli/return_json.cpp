@@ -65,7 +65,7 @@ ordered_json FieldsToJson(core::System& sys, std::uint8_t t) {
     } else {
       const std::int32_t number = ui::ReadFieldNumber(sys.store, def);
       value = NumberText(cls, number);
-      hasValue = number != 0;
+      hasValue = !value.empty() && number != 0;
     }
     const std::uint8_t fieldState = state[i];
     if (!hasValue && fieldState == 0) continue;

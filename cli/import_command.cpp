@@ -1,0 +1,99 @@
+#include "cli/import_command.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "calc/copy_summary.h"
+#include "calc/recalc_driver.h"
+#include "cli/return_json.h"
+#include "cli/session.h"
+#include "platform/keyboard.h"
+#include "returns/return_save.h"
+
+namespace kelvra::cli {
+
+namespace {
+
+bool ReadInput(const std::string& file, std::string& text) {
+  if (file == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    return !std::cin.bad();
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  text = bytes.str();
+  return !in.bad();
+}
+
+}  // namespace
+
+int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
+  std::string name;
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "-h" || arg == "--help") {
+      io.out << kImportHelp;
+      return kDone;
+    }
+    if (arg == "--name") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        io.err << "kelvra import: --name needs a return name\n";
+        return kBadInput;
+      }
+      name = args[++i];
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      io.err << "kelvra import: unknown option " << arg << " (see kelvra import --help)\n";
+      return kBadInput;
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.size() != 1) {
+    io.err << "kelvra import: name one JSON file, or - for standard input (see kelvra import --help)\n";
+    return kBadInput;
+  }
+  const std::string& file = files[0];
+  std::string text;
+  if (!ReadInput(file, text)) {
+    io.err << "kelvra import: " << file << ": cannot be read\n";
+    return kFileError;
+  }
+  Session session(io.environment, io.upper);
+  if (const std::optional<std::string> fatal = session.Start()) {
+    io.err << "kelvra import: " << *fatal << "\n";
+    return kFileError;
+  }
+  core::System& sys = session.sys();
+  try {
+    calc::KeepSummariesWithCopies(sys);
+    const ImportProblems problems = ReturnFromJson(sys, text, name);
+    if (!problems.ok()) {
+      for (const std::string& problem : problems.errors) io.err << "kelvra import: " << file << ": " << problem << "\n";
+      io.err << "kelvra import: nothing saved\n";
+      return kBadInput;
+    }
+    calc::RecalcReturn(sys);
+    session.ClearMessage();
+    const std::string saved = std::string(sys.CurrentReturnName.substr(0, sys.CurrentReturnName.find(' '))) +
+                              std::string(returns::kReturnExtension);
+    if (returns::SaveReturnFile(sys, sys.options.DataDirectory,
+                                [] { return returns::ReplaceAnswer::kReplaceKeepingBackup; }) != 1) {
+      std::string message = session.MessageLine();
+      if (message.empty()) message = "cannot be saved";
+      io.err << "kelvra import: " << saved << ": " << message << "\n";
+      return kFileError;
+    }
+    io.out << saved << ": imported and saved in " << sys.options.DataDirectory << "\n";
+  } catch (const platform::InputExhausted&) {
+    io.err << "kelvra import: " << file << ": the program waited for a key\n";
+    return kFileError;
+  }
+  return kDone;
+}
+
+}  // namespace kelvra::cli
