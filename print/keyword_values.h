@@ -1,0 +1,51 @@
+// Keyword values: the texts a print file asks for by name where a printed form shows a value
+// that is not one of its own fields or that needs a rule (name lines, check boxes derived
+// from yes/no answers, references to statements, the preparer block, electronic-filing
+// items). A keyword that is not known, or whose data is blank or zero, prints nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/system.h"
+#include "print/name_lines.h"
+
+namespace kelvra::print {
+
+// Tab stops A..G that the detail-row keywords print at.
+inline constexpr std::size_t kTabStopCount = 7;
+
+// What the keywords of one print pass share with the page being printed.
+struct KeywordPass {
+  NameLines names;            // built at the start of the pass
+  int copyIndex = 0;          // the slot of the copy being printed
+  bool electronic = false;    // an electronic-filing run
+  bool dataOnly = false;      // columns read from the print file move by the column offset
+  int columnOffset = 0;
+  char preparerSwitch = 'N';  // 'Y': the preparer keywords print the options' data
+  std::array<int, kTabStopCount> tabStops{};
+  // The print file's next byte (nothing at its end), for keywords that read columns.
+  std::function<std::optional<std::uint8_t>()> nextByte;
+  // Set to make the field value that follows the keyword print nothing.
+  std::function<void(bool)> setSuppress;
+};
+
+// A pass over the return in memory: its name lines, the run's marks from the options.
+KeywordPass StartKeywordPass(core::System& sys);
+
+// Two digit characters of the print file as a column (tens, units); a byte that is not a
+// digit counts as 0. In Data Only mode the column offset is added.
+int ReadColumn(KeywordPass& pass);
+
+// The value of the keyword, compared exactly (case and length), for the copy in the pass.
+std::string KeywordValue(core::System& sys, KeywordPass& pass, std::string_view keyword);
+
+// The keyword hook of the page output, bound to the system and the pass.
+using KeywordSource = std::function<std::string(std::string_view keyword)>;
+KeywordSource MakeKeywordSource(core::System& sys, KeywordPass& pass);
+
+}  // namespace kelvra::print
