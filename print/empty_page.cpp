@@ -1,0 +1,58 @@
+#include "print/empty_page.h"
+
+#include "print/field_print_text.h"
+#include "print/print_commands.h"
+#include "ui/word_table.h"
+
+namespace kelvra::print {
+namespace {
+
+constexpr std::uint8_t kScheduleD = 7;
+constexpr std::uint8_t kScheduleDShortTerm = 8;
+constexpr std::uint8_t kScheduleDLongTerm = 9;
+
+bool FieldEmpty(const EmptyPageContext& page, std::uint8_t index) {
+  if (page.fields == nullptr || page.values == nullptr) return true;
+  if (index >= page.fields->fields.size()) return true;
+  return FieldIsEmpty(*page.values, page.fields->fields[index]);
+}
+
+bool DetailListsEmpty(const EmptyPageContext& page) {
+  if (page.formType != kScheduleD || page.pageCharacter != '2' || !page.copyCount) return false;
+  return page.copyCount(kScheduleDShortTerm) == 0 && page.copyCount(kScheduleDLongTerm) == 0;
+}
+
+}  // namespace
+
+bool SkipIfEmptyPage(PrintFileReader& reader, const EmptyPageContext& page) {
+  const std::size_t start = reader.Position();
+  bool empty = true;
+  while (auto b = reader.Peek()) {
+    if (*b == kSectionMark) {
+      reader.Next();
+      if (reader.Peek() == kSectionMark) {
+        reader.Seek(reader.Position() - 1);
+        break;
+      }
+      continue;
+    }
+    reader.Next();
+    if (*b == ui::kWordEscape) {
+      reader.Next();
+      continue;
+    }
+    if (!IsCommand(*b)) continue;
+    if (*b == kPageEnd) break;
+    if (*b == kFieldValue || *b == kSuppressibleValue || *b == kCheckMark) {
+      const std::size_t operands = reader.Position();
+      if (auto index = reader.Next(); index && !FieldEmpty(page, *index)) empty = false;
+      reader.Seek(operands);
+    }
+    SkipOperands(*b, reader);
+  }
+  if (empty || DetailListsEmpty(page)) return true;
+  reader.Seek(start);
+  return false;
+}
+
+}  // namespace kelvra::print
