@@ -89,6 +89,7 @@ case $command in
   bench)
     build "$root/build"
     for b in "$root"/build/bench/*_bench; do "$b"; done
+    "$root/bench/recalc_check.sh" "$root/build"
     ;;
   fuzz)
     seconds=${1:-20}

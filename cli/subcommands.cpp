@@ -3,7 +3,9 @@
 #include <array>
 #include <iostream>
 
+#include "cli/export_command.h"
 #include "cli/fields_command.h"
+#include "cli/import_command.h"
 #include "cli/recalc_command.h"
 #include "core/command_line.h"
 
@@ -48,6 +50,8 @@ int RunSubcommand(const std::vector<std::string>& args, CommandIo& io) {
   }
   const std::string& word = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (word == "export") return ExportCommand(rest, io);
+  if (word == "import") return ImportCommand(rest, io);
   if (word == "fields") return FieldsCommand(rest, io);
   if (word == "recalc") return RecalcCommand(rest, io);
   return NotAvailable(word, io);

@@ -77,7 +77,7 @@ TEST_F(SubcommandsTest, WordsOnlyFirstAndPrintSaysItIsNotThere) {
 }
 
 TEST_F(SubcommandsTest, EachCommandHasItsHelp) {
-  for (const char* word : {"recalc", "fields"}) {
+  for (const char* word : {"recalc", "fields", "export", "import"}) {
     EXPECT_EQ(Run({word, "--help"}), kDone) << word;
     EXPECT_NE(out_.str().find(std::string("Usage: kelvra ") + word), std::string::npos) << out_.str();
   }
