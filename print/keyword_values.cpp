@@ -416,6 +416,18 @@ std::string Keywords::Value(std::string_view keyword) {
 
 }  // namespace
 
+std::string StatementReference(KeywordPass& pass, const StatementItem& item) {
+  const std::string_view text = item.text;
+  const auto lead = text.find_first_not_of(' ');
+  const std::string_view shown = lead == std::string_view::npos ? "" : text.substr(lead);
+  if (!shown.starts_with("See Statement") && !shown.starts_with("See Stmt")) {
+    return Trimmed(item.text);
+  }
+  if (!pass.electronic) return item.blankOnPaper ? std::string{} : Trimmed(std::string(shown));
+  if (item.suppressesAmount && pass.setSuppress) pass.setSuppress(true);
+  return std::string(item.statement);
+}
+
 KeywordPass StartKeywordPass(core::System& sys) {
   KeywordPass pass;
   pass.names = BuildNameLines(sys);

@@ -41,6 +41,19 @@ KeywordPass StartKeywordPass(core::System& sys);
 // digit counts as 0. In Data Only mode the column offset is added.
 int ReadColumn(KeywordPass& pass);
 
+// An item of the return that a supporting statement may stand for.
+struct StatementItem {
+  std::string text;               // the item's own text, or its amount as printed
+  std::string_view statement;     // the statement's number in an electronic run: "STM004"
+  bool suppressesAmount = false;  // the reference takes the place of the amount that follows
+  bool blankOnPaper = false;      // on paper the marker itself is not printed
+};
+
+// The item's own text; where it holds the marker "See Statement" (or "See Stmt"), an
+// electronic run prints the statement's number instead, and an item that takes the place of
+// its amount makes the field value that follows print nothing.
+std::string StatementReference(KeywordPass& pass, const StatementItem& item);
+
 // The value of the keyword, compared exactly (case and length), for the copy in the pass.
 std::string KeywordValue(core::System& sys, KeywordPass& pass, std::string_view keyword);
 

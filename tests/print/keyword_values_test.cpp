@@ -248,5 +248,37 @@ TEST_F(KeywordValues, TabStopsReadTheirColumns) {
   EXPECT_EQ(ReadColumn(pass), 0);
 }
 
+TEST(StatementReferences, TheMarkerGivesTheStatementNumberInAnElectronicRun) {
+  struct Case {
+    const char* what;
+    bool electronic;
+    StatementItem item;
+    const char* printed;
+    bool suppressed;
+  };
+  const Case cases[] = {
+      {"own text on paper", false, {"4,250.00  ", "STM014", false, false}, "4,250.00", false},
+      {"own text electronic", true, {"4,250.00", "STM014", true, false}, "4,250.00", false},
+      {"marker on paper", false, {"See Statement   ", "STM004", true, false}, "See Statement",
+       false},
+      {"marker electronic, amount kept", true, {"See Stmt", "STM014", false, false}, "STM014",
+       false},
+      {"marker electronic, amount suppressed", true, {"See Statement", "STM004", true, false},
+       "STM004", true},
+      {"marker that prints nothing on paper", false, {"See Statement", "STM048", false, true},
+       "", false},
+      {"the same item electronic", true, {"See Statement", "STM048", false, true}, "STM048",
+       false},
+  };
+  for (const auto& c : cases) {
+    bool suppressed = false;
+    KeywordPass pass;
+    pass.electronic = c.electronic;
+    pass.setSuppress = [&](bool on) { suppressed = on; };
+    EXPECT_EQ(StatementReference(pass, c.item), c.printed) << c.what;
+    EXPECT_EQ(suppressed, c.suppressed) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace kelvra::print
