@@ -1,0 +1,39 @@
+// The printer types and their driver files, and loading the driver of the current type into
+// the driver tables, with the control codes set by hand when the options say so.
+#pragma once
+
+#include <string_view>
+
+#include "core/options.h"
+#include "print/driver_tables.h"
+
+namespace kelvra::core {
+struct System;
+}
+namespace kelvra::platform {
+class DosFileSystem;
+}
+
+namespace kelvra::print {
+
+// The name shown for printer type '1'..'6'; empty for another character.
+std::string_view PrinterTypeName(char printerType);
+// The driver file of printer type '1'..'6' (both HP printers share one); the first type's
+// for another character.
+std::string_view DriverFileName(char printerType);
+// Laser printers speak PCL; the others are dot-matrix printers.
+bool IsLaserPrinter(char printerType);
+
+// Reads the driver file of options.PrinterType from the current directory, else from drive
+// B:, into the tables. With CodesState 'D' the first five bytes of codes A..K are copied into
+// ManualCodes; with 'M' codes A..K are rebuilt from them. False when no driver file was found:
+// tables and options are left as they were.
+bool LoadDriver(platform::DosFileSystem& files, core::Options& options, DriverTables& tables);
+// The same, with the "Can't find print driver (.DRV)" message when no driver file was found.
+bool LoadDriver(core::System& sys, DriverTables& tables);
+
+// Makes the tables follow CodesState: copies codes A..K out to ManualCodes ('D') or rebuilds
+// them from ManualCodes ('M').
+void ApplyCodesState(core::Options& options, DriverTables& tables);
+
+}  // namespace kelvra::print

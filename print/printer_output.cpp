@@ -1,0 +1,36 @@
+#include "print/printer_output.h"
+
+#include <array>
+
+#include "core/system.h"
+#include "platform/dos_files.h"
+#include "platform/printer_ports.h"
+#include "ui/key_input.h"
+#include "ui/messages.h"
+
+namespace kelvra::print {
+
+int PrinterPortNumber(char printerPort) {
+  if (printerPort < '1' || printerPort > '4') return 1;
+  return printerPort - '0';
+}
+
+void PrinterOutput::SendByte(std::uint8_t b) {
+  if (options_.PrintToList == 'Y' && listFile_ >= 0) {
+    const std::array<std::uint8_t, 1> one{b};
+    files_.Write(listFile_, one);
+    return;
+  }
+  ports_.Write(PrinterPortNumber(options_.PrinterPort), b);
+}
+
+void PrinterOutput::EndPrinterJob() { ports_.Close(PrinterPortNumber(options_.PrinterPort)); }
+
+bool CheckPrinterReady(core::System& sys) {
+  const std::uint8_t status = sys.host.printers.Status(PrinterPortNumber(sys.options.PrinterPort));
+  if ((status & kPrinterNotReadyBits) == 0) return true;
+  ui::ShowMessage(sys.tk, ui::msg::kPrinterNotReady);
+  return ui::ReadKey(sys.tk) != ui::key::kEsc;
+}
+
+}  // namespace kelvra::print

@@ -1,0 +1,57 @@
+// The single path every printed byte leaves the system by: the open list file of a run that
+// prints to a list, else the printer port of the options (LPT1..LPT4).
+#pragma once
+
+#include <cstdint>
+
+#include "core/options.h"
+
+namespace kelvra::core {
+struct System;
+}
+namespace kelvra::platform {
+class DosFileSystem;
+class PrinterPorts;
+}  // namespace kelvra::platform
+
+namespace kelvra::print {
+
+class PrinterOutput {
+ public:
+  // The options are read at every byte: PrintToList and PrinterPort may change between runs.
+  PrinterOutput(platform::DosFileSystem& files, platform::PrinterPorts& ports,
+                const core::Options& options)
+      : files_(files), ports_(ports), options_(options) {}
+
+  // The list file the run opened; with PrintToList 'Y' the bytes go there. Without one (the
+  // list file could not be created) they go to the printer.
+  void SetListFile(int handle) { listFile_ = handle; }
+  void ClearListFile() { listFile_ = -1; }
+  bool HasListFile() const { return listFile_ >= 0; }
+
+  // Printer errors are not checked byte by byte; the ready check comes before a run.
+  void SendByte(std::uint8_t b);
+  // Ends the printer job of the current port: the bytes are pushed out and the port's file
+  // or command is closed.
+  void EndPrinterJob();
+
+ private:
+  platform::DosFileSystem& files_;
+  platform::PrinterPorts& ports_;
+  const core::Options& options_;
+  int listFile_ = -1;
+};
+
+// The port number 1..4 of PrinterPort '1'..'4' (LPT1 for another character).
+int PrinterPortNumber(char printerPort);
+
+// Status bits that keep the printer from printing: time-out, I/O error, out of paper, and the
+// acknowledge line.
+inline constexpr std::uint8_t kPrinterNotReadyBits = 0x01 | 0x08 | 0x20 | 0x40;
+
+// Asks the port of the options for its status; when it is not ready, shows "Printer not
+// ready. Correct and press any key." and waits for a key. False when that key was Esc. The
+// caller asks only when a paper run prints to the printer.
+bool CheckPrinterReady(core::System& sys);
+
+}  // namespace kelvra::print
