@@ -7,6 +7,8 @@
 
 #include "calc/copy_summary.h"
 #include "calc/recalc_driver.h"
+#include "core/join_path.h"
+#include "platform/dos_files.h"
 #include "cli/return_json.h"
 #include "cli/session.h"
 #include "platform/keyboard.h"
@@ -88,7 +90,10 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
       io.err << "kelvra import: " << saved << ": " << message << "\n";
       return kFileError;
     }
-    io.out << saved << ": imported and saved in " << sys.options.DataDirectory << "\n";
+    // The host file the data directory's return stands for, so a script can find it.
+    const std::string dosPath = core::JoinPath(sys.options.DataDirectory, saved);
+    const platform::HostPath host = sys.host.files.ResolveHostPath(dosPath);
+    io.out << (host.ok() ? host.path : dosPath) << ": imported and saved\n";
   } catch (const platform::InputExhausted&) {
     io.err << "kelvra import: " << file << ": the program waited for a key\n";
     return kFileError;

@@ -193,6 +193,7 @@ TEST_F(ReturnJsonTest, SingleFilerWithOneW2ComputesForm1040) {
       {"form": "w-2", "fields": {"OWNER": "1", "BOX1": "30000", "BOX2": {"value": "3000.00"}}}]})";
   ASSERT_EQ(Import(text), kDone) << err_.str();
   EXPECT_EQ(SavedFiles(), std::vector<std::string>{"SINGLE.R93"});
+  EXPECT_EQ(out_.str(), (home_ / "SINGLE.R93").string() + ": imported and saved\n");
   const json doc = Exported(home_ / "SINGLE.R93", true);
   const json& lines = CopyOf(doc, 1)["fields"];
   const std::pair<const char*, const char*> expected[] = {
