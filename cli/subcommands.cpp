@@ -20,7 +20,7 @@ constexpr std::string_view kUsage =
     "                                      build a return from JSON and save it\n"
     "  kelvra recalc [--check] FILE.R93... recalculate and save returns, or check them\n"
     "  kelvra print FILE.R93 [--mode M] [--to FILE]\n"
-    "                                      print a return\n"
+    "                                      print a return (not available yet)\n"
     "  kelvra fields FORM                  list the fields of a form\n"
     "Exit status: 0 done, 1 check failed, 2 bad input, 3 file or disk error.\n";
 
