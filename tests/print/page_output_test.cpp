@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "print/driver_code_bytes.h"
 #include "tests/print/print_test_support.h"
 #include "ui/word_table.h"
 
@@ -399,6 +400,14 @@ TEST(ChangePaper, FeedsAndWaitsOnlyWhenPausing) {
   EXPECT_EQ(screen.waits, 1);
   EXPECT_EQ(flushes, 1);
   EXPECT_EQ(screen.Shown(11, 26), "Change paper...                         ");
+}
+
+TEST(DriverCodeBytes, LineBuildingTakesTheLoadedDriversCodes) {
+  DriverTables tables;
+  tables.ParseText("E=\"\x1b" "E\"\n");
+  const auto codeBytes = DriverCodeBytes(tables);
+  EXPECT_EQ(codeBytes('E'), "\x1b" "E");
+  EXPECT_EQ(codeBytes('H'), "");
 }
 
 }  // namespace
