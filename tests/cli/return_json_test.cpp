@@ -210,6 +210,25 @@ TEST_F(ReturnJsonTest, SingleFilerWithOneW2ComputesForm1040) {
   EXPECT_EQ(lines["L7_WAGES"]["supplied_by"], 1);
 }
 
+// A copy may be listed before the copy it hangs from: it waits for it. The interest list
+// hangs from Schedule B, and Schedule B, named without a parent, from the main form.
+TEST_F(ReturnJsonTest, ACopyListedBeforeItsParentWaitsForIt) {
+  const char* text = R"({"name": "LIST", "copies": [
+      {"form": "INTLIST", "parent": {"form": "Sch B", "field": "INT_LIST"},
+       "fields": {"PAYER_1": "FIRST BANK", "OWNER_1": "1", "AMOUNT_1": "120.50"}},
+      {"form": "Sch B"},
+      {"type": 1, "fields": {"FILING_STATUS": "1"}}]})";
+  ASSERT_EQ(Import(text), kDone) << err_.str();
+  const json doc = Exported(home_ / "LIST.R93");
+  ASSERT_GE(doc["copies"].size(), 3u);
+  EXPECT_EQ(doc["copies"][1]["type"], 4);
+  EXPECT_EQ(doc["copies"][1]["parent"]["type"], 1);
+  EXPECT_EQ(doc["copies"][2]["type"], 70);
+  EXPECT_EQ(doc["copies"][2]["parent"], (json{{"type", 4}, {"copy", 1}, {"field", "INT_LIST"}}));
+  EXPECT_EQ(doc["copies"][2]["fields"]["AMOUNT_1"]["value"], "120.50");
+  EXPECT_EQ(CopyOf(doc, 1)["fields"]["L8A"]["value"], "120.50");
+}
+
 // Every refusal names what is wrong, exits 2 and leaves the data directory as it was.
 TEST_F(ReturnJsonTest, BadInputIsRefusedAndNothingIsSaved) {
   struct Case {
