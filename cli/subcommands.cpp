@@ -26,8 +26,20 @@ constexpr std::string_view kUsage =
 
 constexpr std::array<std::string_view, 5> kWords = {"export", "import", "recalc", "print", "fields"};
 
+constexpr std::string_view kPrintHelp =
+    "Usage: kelvra print FILE.R93 [--mode draft|data|laser|graphic] [--to FILE]\n"
+    "\n"
+    "Prints one return into a list file or a printer target. Not available yet: the\n"
+    "command says so and exits with status 2.\n";
+
 // A sub-command whose work is not in this program yet: it says so and does nothing.
-int NotAvailable(std::string_view word, CommandIo& io) {
+int NotAvailable(std::string_view word, const std::vector<std::string>& args, CommandIo& io) {
+  for (const std::string& arg : args) {
+    if (word == "print" && (arg == "-h" || arg == "--help")) {
+      io.out << kPrintHelp;
+      return kDone;
+    }
+  }
   io.err << "kelvra " << word << ": not available yet\n";
   return kBadInput;
 }
@@ -54,7 +66,7 @@ int RunSubcommand(const std::vector<std::string>& args, CommandIo& io) {
   if (word == "import") return ImportCommand(rest, io);
   if (word == "fields") return FieldsCommand(rest, io);
   if (word == "recalc") return RecalcCommand(rest, io);
-  return NotAvailable(word, io);
+  return NotAvailable(word, rest, io);
 }
 
 int RunKelvra(int argc, char** argv, const core::UpperLayers& upper) {

@@ -46,7 +46,7 @@ KELVRA_CLOCK=tomorrow expect "bad clock" 2 "$kelvra" --keys "$home/good.keys"
 # The sub-commands for scripts: taken only as the first argument, each with its help.
 expect "--help lists the commands" 0 "$kelvra" --help
 contains "--help lists the commands" out "kelvra recalc [--check] FILE.R93..."
-for word in recalc fields export import; do
+for word in recalc fields export import print; do
   expect "$word --help" 0 "$kelvra" "$word" --help
   contains "$word --help" out "Usage: kelvra $word"
 done

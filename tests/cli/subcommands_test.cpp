@@ -7,12 +7,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "calc/attached_copies.h"
 #include "calc/recalc_driver.h"
 #include "cli/field_names.h"
 #include "cli/session.h"
 #include "cli/subcommands.h"
+#include "core/copy_selection.h"
 #include "core/new_return.h"
 #include "forms/f1040_fields.h"
+#include "forms/w2_fields.h"
 #include "returns/return_writer.h"
 
 namespace kelvra::cli {
@@ -61,6 +64,36 @@ class SubcommandsTest : public ::testing::Test {
     return file;
   }
 
+  // A return with two W-2s, recalculated before the wages of the second were changed, so
+  // that only the figures that stand on them are stale.
+  fs::path WriteReturnWithStaleSecondJob(const std::string& name) {
+    Session session(Environment());
+    EXPECT_FALSE(session.Start().has_value());
+    core::System& sys = session.sys();
+    core::StartNewReturn(sys, 1);
+    EXPECT_EQ(sys.screens.MakeScreenCurrent(1), 1);
+    sys.store.LiveData(1)[forms::f1040::kPlaces[forms::f1040::FILING_STATUS].offset] = '1';
+    const std::uint8_t w2 = forms::w2::kFormType;
+    const auto wages = [&sys, w2](int index, std::int32_t cents) {
+      ASSERT_EQ(sys.screens.MakeScreenCurrent(w2), 1);
+      ASSERT_EQ(core::SelectCopy(sys, w2, index), 1);
+      const auto data = sys.store.LiveData(w2);
+      data[forms::w2::kPlaces[forms::w2::OWNER].offset] = '1';
+      std::memcpy(&data[forms::w2::kPlaces[forms::w2::BOX1].offset], &cents, sizeof cents);
+    };
+    const int first = calc::AddFormCopy(sys, w2);
+    const int second = calc::AddFormCopy(sys, w2);
+    EXPECT_GT(first, 0);
+    EXPECT_GT(second, first);
+    wages(first, 2000000);
+    wages(second, 1000000);
+    calc::RecalcReturn(sys);
+    wages(second, 1500000);
+    const auto dir = session.DriveFor((home_ / "returns").string());
+    EXPECT_EQ(returns::WriteReturn(sys, *dir + name + ".R93"), 1);
+    return home_ / "returns" / (name + ".R93");
+  }
+
   fs::path home_;
   std::ostringstream out_;
   std::ostringstream err_;
@@ -77,7 +110,7 @@ TEST_F(SubcommandsTest, WordsOnlyFirstAndPrintSaysItIsNotThere) {
 }
 
 TEST_F(SubcommandsTest, EachCommandHasItsHelp) {
-  for (const char* word : {"recalc", "fields", "export", "import"}) {
+  for (const char* word : {"recalc", "fields", "export", "import", "print"}) {
     EXPECT_EQ(Run({word, "--help"}), kDone) << word;
     EXPECT_NE(out_.str().find(std::string("Usage: kelvra ") + word), std::string::npos) << out_.str();
   }
@@ -156,6 +189,18 @@ TEST_F(SubcommandsTest, CheckNamesTheLinesOfAnOutdatedReturnAndRecalcBringsItUpT
   EXPECT_EQ(Run({"recalc", file.string()}), kDone) << err_.str();
   EXPECT_EQ(out_.str(), file.string() + ": recalculated and saved\n");
   EXPECT_TRUE(fs::exists(home_ / "returns" / "STALE.BAK"));
+  EXPECT_EQ(Run({"recalc", "--check", file.string()}), kDone) << out_.str();
+}
+
+TEST_F(SubcommandsTest, CheckComparesEachCopyWithItself) {
+  const fs::path file = WriteReturnWithStaleSecondJob("TWOJOBS");
+  EXPECT_EQ(Run({"recalc", "--check", file.string()}), kCheckFailed) << err_.str();
+  const std::string report = out_.str();
+  EXPECT_NE(report.find("\n  1040: "), std::string::npos) << report;
+  EXPECT_NE(report.find(" L7 "), std::string::npos) << report;  // the wages of both jobs
+  EXPECT_EQ(report.find("W-2 copy 1"), std::string::npos) << report;  // the first job is as it was
+  EXPECT_NE(report.find("\n  W-2 copy 2: BOX3 "), std::string::npos) << report;  // box 3 follows box 1
+  EXPECT_EQ(Run({"recalc", file.string()}), kDone) << err_.str();
   EXPECT_EQ(Run({"recalc", "--check", file.string()}), kDone) << out_.str();
 }
 
