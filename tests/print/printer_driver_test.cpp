@@ -98,3 +98,30 @@ TEST(PrinterTypesTest, NamesDriversAndClasses) {
 
 }  // namespace
 }  // namespace kelvra::print
+
+namespace kelvra::print {
+namespace {
+
+// The drivers supplied on the program disk give every code the print files ask for and the
+// images of check boxes and rules, on drive B: as a diskette install has them.
+TEST(SuppliedDriversTest, EveryPrinterTypeHasItsCodesAndImages) {
+  platform::DriveMap map;
+  map.Map('B', KELVRA_DATA_DIR, true);
+  platform::DosFileSystem files(map);
+  for (char type = '1'; type <= '6'; ++type) {
+    core::Options options;
+    options.PrinterType = type;
+    DriverTables tables;
+    ASSERT_TRUE(LoadDriver(files, options, tables)) << type;
+    for (char code : std::string_view("ABCDEFGIJKLMN"))
+      EXPECT_FALSE(tables.Code(code - 'A').empty()) << type << code;
+    EXPECT_EQ(tables.Code('N' - 'A').front(), 27) << type;
+    EXPECT_EQ(tables.Code('O' - 'A').empty(), !IsLaserPrinter(type)) << type;
+    for (int image = 1; image <= 9; ++image) EXPECT_GT(tables.ImageLength(image), 0u) << type << image;
+    // The 80-column rule is the one image longer than 256 bytes.
+    EXPECT_GT(tables.ImageLength(7), 256u) << type;
+  }
+}
+
+}  // namespace
+}  // namespace kelvra::print
