@@ -7,6 +7,7 @@
 
 #include "cli/field_names.h"
 #include "cli/session.h"
+#include "platform/cp437.h"
 #include "platform/screen_memory.h"
 #include "ui/screen_text.h"
 #include "ui/video.h"
@@ -41,8 +42,43 @@ std::uint8_t FormTypeNamed(const core::System& sys, std::string_view word) {
   return 0;
 }
 
-// The text the screen shows left of each field on its row, from the end of the field before
-// it: the words of the line or box the field stands for, without the leader dots.
+// The words of a row between two columns (from, to: 1-based, to excluded), without the
+// field brackets, leader dots and blanks around them, as UTF-8.
+std::string Words(const std::string& row, int from, int to) {
+  if (from < 1) from = 1;
+  if (to > static_cast<int>(row.size()) + 1) to = static_cast<int>(row.size()) + 1;
+  if (to <= from) return {};
+  std::string text = row.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from));
+  while (!text.empty() && (text.back() == ' ' || text.back() == '.' || text.back() == '[')) text.pop_back();
+  const std::size_t start = text.find_first_not_of(" ]");
+  if (start == std::string::npos) return {};
+  std::string out;
+  for (std::size_t i = start; i < text.size(); ++i) out += platform::Cp437ToUtf8(static_cast<std::uint8_t>(text[i]));
+  return out;
+}
+
+// True when a word starts right after column `end`: past the rest of the bracket (a box may
+// be drawn wider than its one character) and one blank, a letter or digit.
+bool FollowsAtOnce(const std::string& row, int end) {
+  std::size_t i = static_cast<std::size_t>(end - 1);
+  for (int skipped = 0; skipped < 3 && i < row.size() && (row[i] == ' ' || row[i] == ']'); ++skipped) ++i;
+  return i < row.size() && std::isalnum(static_cast<unsigned char>(row[i])) != 0;
+}
+
+// The words left of a field: the end of the field before it on the row, or beyond a wide gap
+// (another column, or the form's title), up to the field. A hint in parentheses after a gap
+// ("(Y/N)") still belongs to the words before it.
+std::string LeftWords(const std::string& row, int from, int to) {
+  std::string text = Words(row, from, to);
+  if (const std::size_t gap = text.rfind("   "); gap != std::string::npos && text[gap + 3] != '(') {
+    text.erase(0, gap + 3);
+  }
+  return text;
+}
+
+// The text the screen shows beside each field on its row: the words of the line or box the
+// field stands for. A check box ("[S] Statutory employee") is named by the words after it,
+// with the line number before it ("6a [X] Yourself").
 std::vector<std::string> ScreenLabels(core::System& sys, std::uint8_t t) {
   const std::vector<ui::FieldDef>& fields = sys.screens.Form().fields.fields;
   std::vector<std::string> labels(fields.size());
@@ -57,19 +93,26 @@ std::vector<std::string> ScreenLabels(core::System& sys, std::uint8_t t) {
     if (ui::PaintScreenText(sys.tk, t, page) != 1) continue;
     for (std::size_t f = first; f < last; ++f) {
       const ui::FieldDef& field = fields[f];
+      const int end = field.FieldCol + field.FieldLength;
       int from = 1;
+      int to = platform::kScreenCols + 1;
       for (std::size_t g = first; g < last; ++g) {
         const ui::FieldDef& other = fields[g];
-        const int end = other.FieldCol + other.FieldLength;
-        if (g != f && other.FieldRow == field.FieldRow && other.FieldCol < field.FieldCol && end > from) from = end;
+        if (g == f || other.FieldRow != field.FieldRow) continue;
+        const int otherEnd = other.FieldCol + other.FieldLength;
+        if (other.FieldCol < field.FieldCol && otherEnd > from) from = otherEnd;
+        if (other.FieldCol >= end && other.FieldCol < to) to = other.FieldCol;
       }
-      const std::string row = sys.host.video.Memory().RowText(field.FieldRow);
-      if (field.FieldCol <= from || static_cast<std::size_t>(from) > row.size()) continue;
-      std::string text = row.substr(static_cast<std::size_t>(from - 1),
-                                    static_cast<std::size_t>(field.FieldCol - from));
-      while (!text.empty() && (text.back() == ' ' || text.back() == '.' || text.back() == '[')) text.pop_back();
-      const std::size_t start = text.find_first_not_of(" ]");
-      labels[f] = start == std::string::npos ? std::string() : text.substr(start);
+      const std::string row = sys.host.video.Memory().RowBytes(field.FieldRow);
+      std::string left = LeftWords(row, from, field.FieldCol);
+      if (field.FieldLength == 1) {
+        // Words that follow the bracket of the box before at once are that box's own.
+        if (from > 1 && FollowsAtOnce(row, from)) left.clear();
+        std::string right = FollowsAtOnce(row, end) ? Words(row, end, to) : std::string();
+        if (const std::size_t gap = right.find("  "); gap != std::string::npos) right.erase(gap);
+        if (!right.empty() && (left.empty() || left.size() <= 4)) left = left.empty() ? right : left + " " + right;
+      }
+      labels[f] = left;
     }
   }
   return labels;

@@ -144,6 +144,22 @@ TEST_F(SubcommandsTest, FieldsOfForm1040AndW2WithClassesAndLabels) {
   EXPECT_NE(w2.find("# W-2 (type 43"), std::string::npos) << w2;
   EXPECT_NE(w2.find("\nOWNER "), std::string::npos);
   EXPECT_NE(w2.find("\nBOX1                $  1 Wages, tips, other comp\n"), std::string::npos) << w2;
+  // Each field named by the words beside it: before an entry, after a check box (with its
+  // box number), not the neighbouring box's words, not the form's title.
+  const std::pair<const char*, const char*> labelled[] = {
+      {"OWNER", "B  Employee (1 taxpayer, 2 spouse)"},
+      {"BOX2", "$  2 Federal tax withheld"},
+      {"STATUTORY_EMPLOYEE", "B  15 Statutory employee"},
+      {"DECEASED", "B  Deceased"},
+      {"SUBTOTAL", "B  Subtotal"},
+  };
+  for (const auto& [name, rest] : labelled) {
+    const std::size_t at = w2.find("\n" + std::string(name) + " ");
+    ASSERT_NE(at, std::string::npos) << name;
+    const std::size_t end = w2.find('\n', at + 1);
+    const std::string line = w2.substr(at + 1, end - at - 1);
+    EXPECT_EQ(line.substr(line.find_first_not_of(' ', std::strlen(name))), rest) << line;
+  }
   ASSERT_EQ(Run({"fields", "43"}), kDone);
   EXPECT_EQ(out_.str(), w2);  // the number and the name list the same form
 
