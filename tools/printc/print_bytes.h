@@ -1,27 +1,30 @@
-// The bytes of the print file format that the print compiler writes.
+// The bytes of the print file format that the print compiler writes, by the names the
+// compiler uses; the command numbers are the interpreter's own.
 #pragma once
 
 #include <cstdint>
 
+#include "print/print_command_bytes.h"
+
 namespace kelvra::printc::bytes {
 
 inline constexpr std::uint8_t kSectionMark = '/';  // '/', '/', mode starts a section
-inline constexpr std::uint8_t kEndLine = 221;
-inline constexpr std::uint8_t kTab = 223;           // column (1-based)
-inline constexpr std::uint8_t kValue = 225;         // field
-inline constexpr std::uint8_t kCheck = 226;         // field, ignored byte, character
-inline constexpr std::uint8_t kKeyword = 227;       // text, '*'
-inline constexpr std::uint8_t kPageStart = 228;     // page character
-inline constexpr std::uint8_t kPageEnd = 240;
-inline constexpr std::uint8_t kRepeat = 242;        // character, count (count + 1 copies)
-inline constexpr std::uint8_t kSuppressibleValue = 243;
-inline constexpr std::uint8_t kDocument = 244;      // name, '*'
-inline constexpr std::uint8_t kValueEfile = 246;
-inline constexpr std::uint8_t kValuePaper = 247;
-inline constexpr std::uint8_t kKeywordEfile = 248;
-inline constexpr std::uint8_t kKeywordPaper = 249;
-inline constexpr std::uint8_t kCheckEfile = 250;
-inline constexpr std::uint8_t kCheckPaper = 251;
+inline constexpr std::uint8_t kEndLine = print::kEndLine;
+inline constexpr std::uint8_t kTab = print::kTab;              // column (1-based)
+inline constexpr std::uint8_t kValue = print::kFieldValue;     // field
+inline constexpr std::uint8_t kCheck = print::kCheckMark;      // field, ignored byte, character
+inline constexpr std::uint8_t kKeyword = print::kKeyword;      // text, '*'
+inline constexpr std::uint8_t kPageStart = print::kPageStart;  // page character
+inline constexpr std::uint8_t kPageEnd = print::kPageEnd;
+inline constexpr std::uint8_t kRepeat = print::kRepeat;  // character, count (count + 1 copies)
+inline constexpr std::uint8_t kSuppressibleValue = print::kSuppressibleValue;
+inline constexpr std::uint8_t kDocument = print::kMarker;  // name, '*'
+inline constexpr std::uint8_t kValueEfile = print::kElectronicValue;
+inline constexpr std::uint8_t kValuePaper = print::kPaperValue;
+inline constexpr std::uint8_t kKeywordEfile = print::kElectronicKeyword;
+inline constexpr std::uint8_t kKeywordPaper = print::kPaperKeyword;
+inline constexpr std::uint8_t kCheckEfile = print::kElectronicCheckMark;
+inline constexpr std::uint8_t kCheckPaper = print::kPaperCheckMark;
 inline constexpr std::uint8_t kKeywordEnd = '*';
 
 }  // namespace kelvra::printc::bytes
