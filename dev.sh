@@ -93,7 +93,7 @@ case $command in
     ;;
   fuzz)
     seconds=${1:-20}
-    targets=(catalogue screen return_file driver)
+    targets=(catalogue screen return_file driver print_file)
     if [ ! -f "$root/build-fuzz/build.ninja" ]; then
       cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER=clang++ -DKELVRA_FUZZ=ON -DKELVRA_TESTS=OFF -DKELVRA_BENCHMARKS=OFF \
