@@ -44,34 +44,47 @@ TEST(PrintDump, CompilesAgainToTheSameBytes) {
   EXPECT_EQ(CompileOrDie(*dump, TestForm()), bytes) << *dump;
 }
 
-TEST(PrintDump, TheForm1040PrintFileRoundTrips) {
-  const std::string data = KELVRA_DATA_SOURCES;
-  formc::Diagnostics diags;
-  const auto form = LoadFormFields(data + "/forms/01_f1040.form", data + "/forms", diags);
-  ASSERT_TRUE(form) << diags.Text();
-  std::ifstream in(data + "/print/01_f1040.print", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  const std::string bytes = CompileOrDie(text.str(), *form);
-  std::string error;
-  const auto dump = DumpPrintFile(bytes, *form, error);
-  ASSERT_TRUE(dump) << error;
-  EXPECT_EQ(CompileOrDie(*dump, *form), bytes);
+// Every print source of the program disk compiles against its form, its dump compiles again to
+// the same bytes, and each page of each section fits a 66-line sheet (the compiler itself
+// refuses anything past column 80). The dump's rows are the printed lines.
+TEST(PrintDump, EveryPrintSourceCompilesRoundTripsAndFitsItsSheet) {
+  const std::filesystem::path data = KELVRA_DATA_SOURCES;
+  std::map<std::string, std::size_t> draft_pages;
+  for (const auto& entry : std::filesystem::directory_iterator(data / "print")) {
+    if (entry.path().extension() != ".print") continue;
+    const std::string stem = entry.path().stem().string();
+    SCOPED_TRACE(stem);
+    formc::Diagnostics diags;
+    const auto form = LoadFormFields((data / "forms" / (stem + ".form")).string(),
+                                     (data / "forms").string(), diags);
+    ASSERT_TRUE(form) << diags.Text();
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string bytes = CompileOrDie(text.str(), *form);
+    std::string error;
+    const auto dump = DumpPrintFile(bytes, *form, error);
+    ASSERT_TRUE(dump) << error;
+    EXPECT_EQ(CompileOrDie(*dump, *form), bytes);
 
-  // The Draft pages are the printed form's two pages on a 66-line sheet; the dump's rows are
-  // the printed lines.
-  std::istringstream lines(*dump);
-  std::string line, section, page;
-  std::map<std::string, int> printed;
-  while (std::getline(lines, line)) {
-    if (line.rfind("section ", 0) == 0) section = line.substr(8);
-    if (line.rfind("page ", 0) == 0) page = line.substr(5);
-    if (section != "1") continue;
-    if (!line.empty() && line[0] == '|') ++printed[page];
-    if (line.rfind("blank ", 0) == 0) printed[page] += std::stoi(line.substr(6));
+    std::istringstream lines(*dump);
+    std::string line, section, page;
+    std::map<std::string, int> printed;
+    while (std::getline(lines, line)) {
+      if (line.rfind("section ", 0) == 0) section = line.substr(8);
+      if (line.rfind("page ", 0) == 0) page = line.substr(5);
+      const std::string key = section + "/" + page;
+      if (!line.empty() && line[0] == '|') ++printed[key];
+      if (line.rfind("blank ", 0) == 0) printed[key] += std::stoi(line.substr(6));
+    }
+    for (const auto& [key, count] : printed) {
+      EXPECT_LE(count, 66) << "section/page " << key;
+      if (key[0] == '1') ++draft_pages[stem];
+    }
+    EXPECT_GT(draft_pages[stem], 0u) << "no Draft section";
   }
-  ASSERT_EQ(printed.size(), 2u);
-  for (const auto& [name, count] : printed) EXPECT_LE(count, 66) << "page " << name;
+  // Form 1040's Draft is the printed form's two pages.
+  EXPECT_EQ(draft_pages["01_f1040"], 2u);
 }
 
 TEST(PrintDump, RefusesWhatTheNotationCannotWrite) {
