@@ -127,7 +127,10 @@ int MainMenu(System& sys, char firstKey) {
         if (sys.upper.FileUtilities) sys.upper.FileUtilities(sys);
         draw = true;
         break;
-      case '2':  // print saved returns
+      case '2':
+        if (sys.upper.PrintReturns) sys.upper.PrintReturns(sys);
+        draw = true;
+        break;
       case '3':  // convert prior-year returns
       case '6':  // outside programs
       case '7':  // directory program

@@ -20,6 +20,8 @@ struct UpperLayers {
   // The file utilities over the saved returns (copy, move, delete, restore backups), until
   // the preparer goes back.
   std::function<void(System& sys)> FileUtilities;
+  // The print run over the saved returns of the data directory, until the preparer leaves.
+  std::function<void(System& sys)> PrintReturns;
 };
 
 }  // namespace kelvra::core

@@ -16,7 +16,12 @@
 #include "entry/running_tax_line.h"
 #include "entry/summary_screen.h"
 #include "entry/supporting_detail.h"
+#include "core/new_return.h"
 #include "platform/dos_files.h"
+#include "print/print_menu.h"
+#include "print/printer_driver.h"
+#include "print/printer_output.h"
+#include "print/printer_setup_screens.h"
 #include "returns/file_utilities.h"
 #include "returns/load_dialogue.h"
 #include "returns/return_list.h"
@@ -33,6 +38,26 @@ void RunSetUp(core::System& sys) {
       sys.temp, sys.screens,    [&sys](std::string_view file) { sys.screens.UseMenuScreenFile(file); },
       {}};
   core::SetUpMenu(context);
+}
+
+// The steps of a print run over saved returns: the set-up menu over driver tables of its
+// own (a change of printer type loads the driver there), the ready check, and each marked
+// return loaded over a cleared return.
+print::PrintRunSteps PrintRunSteps() {
+  print::PrintRunSteps steps;
+  auto tables = std::make_shared<print::DriverTables>();
+  steps.menu.PrinterSetup = [tables](core::System& sys) {
+    print::PrinterSetupContext context{sys, *tables, {}, {}};
+    print::PrinterSetupMenu(context);
+  };
+  steps.CheckPrinterReady = [](core::System& sys) { return print::CheckPrinterReady(sys); };
+  steps.LoadReturn = [](core::System& sys) {
+    const std::string name = sys.CurrentReturnName;
+    core::ClearReturnInMemory(sys);
+    sys.CurrentReturnName = name;
+    return returns::ReadReturn(sys);
+  };
+  return steps;
 }
 
 }  // namespace
@@ -74,6 +99,9 @@ core::UpperLayers ProgramUpperLayers() {
   upper.FileUtilities = fileUtilities;
   upper.LoadReturn = [returnList](core::System& sys) {
     return returns::LoadDialogue(sys, *returnList, [](core::System& s) { return returns::ReadReturn(s); });
+  };
+  upper.PrintReturns = [returnList](core::System& sys) {
+    print::PrintReturns(sys, *returnList, print::run_mode::kPaper, PrintRunSteps());
   };
   // Deleting a copy in the editor takes its published figures with it.
   upper.EditForm = [edit = upper.EditForm](core::System& sys, int copyIndex) {

@@ -1,0 +1,34 @@
+// Printing saved returns from the main menu in the whole program: the list of the data
+// directory's returns under its print header, then the print menu for the returns marked.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/entry/program_run_fixture.h"
+
+namespace kelvra::entry {
+namespace {
+
+class PrintReturnsRunTest : public testing::ProgramRunTest {};
+
+TEST_F(PrintReturnsRunTest, MainMenuKeyTwoListsTheSavedReturnsThenShowsThePrintMenu) {
+  Run("11<Tab><Tab><Tab>JOHN<F2><Enter>smith<Enter>JOHN SMITH<F2>");
+
+  const core::HeadlessResult listed = Run("2");
+  EXPECT_TRUE(Shows(listed, "PRINT SAVED TAX RETURNS"));
+  EXPECT_NE(Row(listed, 6).find("SMITH "), std::string::npos);
+  EXPECT_NE(Row(listed, 6).find("JOHN SMITH"), std::string::npos);
+
+  const core::HeadlessResult menu = Run("2<Enter>");
+  EXPECT_TRUE(Shows(menu, "PRINT MENU"));
+  EXPECT_TRUE(Shows(menu, "Epson 9-pin"));
+  EXPECT_TRUE(Shows(menu, "Graphic; Substitute"));
+
+  // Leaving the print menu ends the run: back in the main menu.
+  const core::HeadlessResult back = Run("2<Enter><Esc>");
+  EXPECT_TRUE(Shows(back, "MAIN MENU"));
+  EXPECT_FALSE(Shows(back, "PRINT MENU"));
+}
+
+}  // namespace
+}  // namespace kelvra::entry
