@@ -18,6 +18,7 @@
 #include "entry/supporting_detail.h"
 #include "core/new_return.h"
 #include "platform/dos_files.h"
+#include "print/print_run.h"
 #include "print/print_menu.h"
 #include "print/printer_driver.h"
 #include "print/printer_output.h"
@@ -86,6 +87,7 @@ EditorCommands ProgramEditorCommands() {
   commands.ChangeToForm1040 = [](FormEditor& editor) { ChangeToForm1040(editor.sys); };
   commands.Summary = SummaryScreen;
   commands.ShowRunningTax = ShowRunningTax;
+  commands.Print = [](core::System& sys) { print::PrintCurrentReturn(sys); };
   return commands;
 }
 

@@ -65,7 +65,9 @@ int PageOutput::PrintForm(const FormJob& job) {
     return kEscapeKey;
   }
   PrintFileReader reader(*bytes);
+  if (hooks_.readerChanged) hooks_.readerChanged(&reader);
   Run(reader);
+  if (hooks_.readerChanged) hooks_.readerChanged(nullptr);
   job_ = nullptr;
   return stop_ ? kEscapeKey : lastKey_;
 }

@@ -49,6 +49,9 @@ struct PageHooks {
   std::function<void()> setUpFieldsForPrinting;
   // Print files and laser overlays by DOS path.
   FileLookup files;
+  // The reader of the print file being printed while a form prints, nothing afterwards:
+  // keywords that read their own bytes from the file follow it.
+  std::function<void(PrintFileReader*)> readerChanged;
 };
 
 // One form to print and where its values are.

@@ -1,0 +1,282 @@
+#include "print/print_run.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "core/copy_selection.h"
+#include "core/form_binding.h"
+#include "core/join_path.h"
+#include "platform/dos_files.h"
+#include "platform/platform.h"
+#include "print/driver_channel.h"
+#include "print/driver_code_bytes.h"
+#include "print/driver_tables.h"
+#include "print/form_print_job.h"
+#include "print/init_string.h"
+#include "print/keyword_values.h"
+#include "print/page_output.h"
+#include "print/print_file.h"
+#include "print/print_modes.h"
+#include "print/print_order.h"
+#include "print/printer_driver.h"
+#include "print/printer_output.h"
+#include "print/toolkit_print_screen.h"
+#include "ui/key_codes.h"
+#include "ui/messages.h"
+
+namespace kelvra::print {
+namespace {
+
+int CopiesWanted(char copies) { return copies >= '1' && copies <= '9' ? copies - '0' : 1; }
+
+// The slots of the form type's copies, in copy order.
+std::vector<int> CopiesOfType(const core::System& sys, std::uint8_t formType) {
+  std::vector<int> slots;
+  for (int i = 0; i <= core::kLastCopySlot; ++i) {
+    if (sys.store.copies[static_cast<std::size_t>(i)].CopyType == formType) slots.push_back(i);
+  }
+  std::stable_sort(slots.begin(), slots.end(), [&sys](int a, int b) {
+    return sys.store.copies[static_cast<std::size_t>(a)].Ordinal <
+           sys.store.copies[static_cast<std::size_t>(b)].Ordinal;
+  });
+  return slots;
+}
+
+// Forces the settings of a run whose output another program reads; the number of copies.
+int ForceRunSettings(core::Options& o) {
+  const bool electronic = ElectronicRun(o);
+  if (!electronic && o.ListToDisk != 'Y') return CopiesWanted(o.Copies);
+  o.PrintToList = 'Y';
+  o.FormsMode = '2';
+  o.SubstituteMode = '2';
+  o.UseUnderline = 'N';
+  if (electronic) {
+    o.PrintScope = '1';
+    o.LineOffset = 0;
+    o.ColumnOffset = 0;
+  }
+  return 1;
+}
+
+}  // namespace
+
+bool ElectronicRun(const core::Options& options) {
+  return options.ElectronicRunMark == 'Y' || options.Form1040PCRunMark == 'Y';
+}
+
+int PrintOneReturn(core::System& sys, PrintMarks& marks, const ReturnPrintSteps& steps) {
+  core::Options& o = sys.options;
+  const int copies = ForceRunSettings(o);
+  const bool electronic = ElectronicRun(o);
+  const bool byForm = o.CopiesByForm != 'N';
+  const int passes = byForm ? 1 : copies;
+  const int timesEach = byForm ? copies : 1;
+
+  for (int pass = 0; pass < passes; ++pass) {
+    if (pass == 0) {
+      if (o.PrintScope == '2') {
+        if (steps.pickForms && !steps.pickForms(marks)) return kStopPrinting;
+      } else {
+        marks.fill(o.PrintScope == '1');
+      }
+      if (steps.openOutput && !steps.openOutput()) return kStopPrinting;
+    }
+    std::array<bool, core::kCopySlots> printed{};
+    if (steps.startPass) steps.startPass();
+    if (electronic && steps.eligible && !steps.eligible()) {
+      if (steps.discardOutput) steps.discardOutput();
+      return 0;
+    }
+
+    bool statementsDone = false;
+    for (const std::uint8_t value : kPrintOrder) {
+      if (value == kPrintOrderEnd) break;
+      if (value == kStatementsPlace) {
+        for (int n = 0; n < timesEach; ++n) {
+          if (steps.printStatements && steps.printStatements() == kStopPrinting) return kStopPrinting;
+        }
+        statementsDone = true;
+        continue;
+      }
+      const OrderPlace place = PlaceOf(value);
+      if (place.formType == 0) continue;
+      if (statementsDone && o.SupportingDetail == 'N' && o.PrintScope == '1' && place.formType != 37) {
+        continue;
+      }
+      for (const int slot : CopiesOfType(sys, place.formType)) {
+        const auto s = static_cast<std::size_t>(slot);
+        if (place.person != ' ') {
+          const char person = steps.personOf ? steps.personOf(slot) : '1';
+          if ((person == '2') != (place.person == '2')) continue;
+        }
+        if (!marks[s] || printed[s]) continue;
+        const FormClassing classing = ClassifyForm(sys.forms, place.formType, electronic);
+        for (int n = 0; n < timesEach && classing.printed; ++n) {
+          if (steps.printCopy && steps.printCopy(slot, classing.formClass) == kStopPrinting) {
+            return kStopPrinting;
+          }
+        }
+        printed[s] = true;
+      }
+    }
+  }
+
+  if (!electronic && o.PrintScope != '2' && steps.printCorrespondence) {
+    if (o.PrintLetter == 'Y') steps.printCorrespondence('L');
+    if (o.PrintInvoice == 'Y') steps.printCorrespondence('I');
+    if (o.PrintOrganizer == 'Y') steps.printCorrespondence('O');
+  }
+  return 0;
+}
+
+namespace {
+
+// What one print run of the return in memory owns: the loaded driver, the byte path, the page
+// composer and the keyword pass the pages read.
+class ReturnPrintRun {
+ public:
+  ReturnPrintRun(core::System& sys, PrintScreen& screen)
+      : sys_(sys),
+        output_(sys.host.files, sys.host.printers, sys.options),
+        channel_(tables_, output_, sys.options),
+        page_(sys.options, channel_, screen, Hooks()) {
+    channel_.FollowVerticalPosition(&page_.State().verticalPosition);
+  }
+
+  // Opens the list file of the return or takes the printer.
+  bool OpenPrintOutput() {
+    output_.ClearListFile();
+    listPath_.clear();
+    if (sys_.options.PrintToList != 'Y') return true;
+    const core::Options& o = sys_.options;
+    const std::string& dir = o.ElectronicRunMark == 'Y'   ? o.EfileDirectory
+                             : o.Form1040PCRunMark == 'Y' ? o.Form1040PCDirectory
+                                                          : o.ListDirectory;
+    const std::string path = core::JoinPath(dir, sys_.CurrentReturnName, ".LDT");
+    const platform::DosResult created = sys_.host.files.Create(path);
+    if (!created) {
+      ui::ShowMessage(sys_.tk, ui::msg::kCantCreateTaxFile);
+      return false;
+    }
+    listHandle_ = static_cast<int>(created.value);
+    output_.SetListFile(listHandle_);
+    listPath_ = path;
+    return true;
+  }
+
+  void CloseOutput() {
+    if (output_.HasListFile()) {
+      sys_.host.files.Close(listHandle_);
+      listHandle_ = -1;
+      output_.ClearListFile();
+    } else {
+      output_.EndPrinterJob();
+    }
+  }
+
+  void DiscardOutput() {
+    const bool hadList = output_.HasListFile();
+    CloseOutput();
+    if (hadList) sys_.host.files.Delete(listPath_);
+  }
+
+  int Print(PrintMarks& marks) {
+    LoadDriver(sys_, tables_);
+    page_.SetReturnName(sys_.CurrentReturnName);
+    page_.SetInitBytes(ParseInitString(sys_.options.InitString));
+    ReturnPrintSteps steps;
+    steps.openOutput = [this] { return OpenPrintOutput(); };
+    steps.discardOutput = [this] { DiscardOutput(); };
+    steps.startPass = [this] { StartPass(); };
+    steps.printCopy = [this](int slot, char formClass) { return PrintCopy(slot, formClass); };
+    const int result = PrintOneReturn(sys_, marks, steps);
+    CloseOutput();
+    return result;
+  }
+
+ private:
+  PageHooks Hooks() {
+    PageHooks hooks;
+    hooks.codeBytes = DriverCodeBytes(tables_);
+    hooks.files = DosFileLookup(sys_.host.files);
+    hooks.keyword = [this](std::string_view name) {
+      return keywords_ ? keywords_(name) : std::string();
+    };
+    hooks.copyCount = [this](std::uint8_t type) {
+      return type < sys_.forms.size() ? static_cast<int>(sys_.forms[type].CopyCount) : 0;
+    };
+    hooks.readerChanged = [this](PrintFileReader* reader) { reader_ = reader; };
+    hooks.setUpFieldsForPrinting = [this] { core::SetUpForm(sys_, formType_); };
+    return hooks;
+  }
+
+  void StartPass() {
+    pass_ = StartKeywordPass(sys_);
+    pass_.nextByte = [this]() -> std::optional<std::uint8_t> {
+      return reader_ != nullptr ? reader_->Next() : std::nullopt;
+    };
+    pass_.setSuppress = [this](bool on) { page_.State().suppressNext = on; };
+    keywords_ = MakeKeywordSource(sys_, pass_);
+  }
+
+  int PrintCopy(int slot, char formClass) {
+    std::optional<FormJob> job = CopyPrintJob(sys_, slot);
+    if (!job) return 0;
+    job->formClass = formClass;
+    formType_ = job->formType;
+    pass_.copyIndex = slot;
+    const char mode = EffectiveMode(job->formType, formClass, sys_.options.FormsMode,
+                                    sys_.options.SubstituteMode);
+    pass_.dataOnly = mode == '2' || mode == '3';
+    page_.State().underline = false;
+    return page_.PrintForm(*job);
+  }
+
+  core::System& sys_;
+  DriverTables tables_;
+  PrinterOutput output_;
+  DriverChannel channel_;
+  PageOutput page_;
+  KeywordPass pass_;
+  KeywordSource keywords_;
+  PrintFileReader* reader_ = nullptr;
+  std::uint8_t formType_ = 0;
+  std::string listPath_;
+  int listHandle_ = -1;
+};
+
+}  // namespace
+
+int PrintReturnInMemory(core::System& sys, PrintScreen& screen) {
+  PrintMarks marks{};
+  ReturnPrintRun run(sys, screen);
+  return run.Print(marks);
+}
+
+int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)>& optionsMenu) {
+  ToolkitPrintScreen screen(sys.tk);
+  return PrintCurrentReturn(sys, optionsMenu, screen);
+}
+
+int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)>& optionsMenu,
+                       PrintScreen& screen) {
+  if (optionsMenu) {
+    const int key = optionsMenu(sys);
+    if (key == ui::key::kEsc || key == ui::key::kF10) return key;
+  }
+  const bool toPrinter = sys.options.PrintToList != 'Y' && sys.options.ListToDisk != 'Y';
+  if (toPrinter && !CheckPrinterReady(sys)) return 0;
+  if (sys.CurrentReturnName.find_first_not_of(' ') == std::string::npos) {
+    sys.CurrentReturnName = "TAX     ";
+  }
+  // Settings a run to disk overrides are the preparer's again afterwards.
+  const core::Options saved = sys.options;
+  sys.options.ElectronicRunMark = 'N';
+  sys.options.Form1040PCRunMark = 'N';
+  PrintReturnInMemory(sys, screen);
+  sys.options = saved;
+  return 0;
+}
+
+}  // namespace kelvra::print

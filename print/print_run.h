@@ -1,0 +1,64 @@
+// Printing the return in memory: the passes over the print order, copies by form or by
+// return, the statements at their place, the correspondence after the last pass; and the
+// print run of the form editor's Print command, wired to the printer driver, the output and
+// the page composer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "core/form_copy.h"
+#include "core/system.h"
+#include "print/page_output.h"
+
+namespace kelvra::print {
+
+inline constexpr int kStopPrinting = 27;
+
+// A run that writes a list file for an outside program.
+bool ElectronicRun(const core::Options& options);
+
+// The print marks of the form copies: true prints the copy.
+using PrintMarks = std::array<bool, core::kCopySlots>;
+
+// The steps of a return's print run that other parts of the system do. Unset steps do
+// nothing (and succeed).
+struct ReturnPrintSteps {
+  // Lets the preparer mark the copies to print; false when the list was left with Esc.
+  std::function<bool(PrintMarks&)> pickForms;
+  // Opens the list file or the printer; false when the list file cannot be created.
+  std::function<bool()> openOutput;
+  // Name lines and statement references for a new pass.
+  std::function<void()> startPass;
+  // An electronic run prints a return only when it may be filed; else its list file goes.
+  std::function<bool()> eligible;
+  std::function<void()> discardOutput;
+  // The supporting statements, once; kStopPrinting when the preparer pressed Esc.
+  std::function<int()> printStatements;
+  // The copy in the slot, once, in the class given; kStopPrinting on Esc.
+  std::function<int(int copyIndex, char formClass)> printCopy;
+  // '1' taxpayer or '2' spouse for a copy of a form each of them has.
+  std::function<char(int copyIndex)> personOf;
+  // 'L' the client letter, 'I' the client invoice, 'O' the tax organizer.
+  std::function<void(char what)> printCorrespondence;
+};
+
+// Prints the return in memory with the current settings, which an electronic run or a run
+// written to disk overrides in the options. kStopPrinting when the run was stopped, else 0.
+int PrintOneReturn(core::System& sys, PrintMarks& marks, const ReturnPrintSteps& steps);
+
+// The form editor's Print command: the return in memory printed on the printer of the options
+// or into a list file. Returns the key that left the options menu (Esc or F10), else 0.
+// The options menu is shown by optionsMenu when given: it returns 182 to print.
+int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)>& optionsMenu = {});
+// The same with the progress texts and keys of the screen given.
+int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)>& optionsMenu,
+                       PrintScreen& screen);
+
+// Prints the return in memory in the run the options' marks say, through the driver of the
+// options, into the output OpenPrintOutput gives, which is closed afterwards: a list file is
+// named by the return and put in the directory of the run. kStopPrinting when stopped.
+int PrintReturnInMemory(core::System& sys, PrintScreen& screen);
+
+}  // namespace kelvra::print

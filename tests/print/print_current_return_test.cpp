@@ -1,0 +1,90 @@
+// The return in memory printed in Draft to a list file through the whole printing path: the
+// driver, the list file, the print file on the program disk and the keyword values. The list
+// file is compared with a kept copy; KELVRA_UPDATE_GOLDEN=1 writes that copy anew.
+#include "print/print_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "calc/recalc_driver.h"
+#include "forms/f1040_fields.h"
+#include "tests/calc/compiled_return_fixture.h"
+#include "tests/print/print_test_support.h"
+
+namespace kelvra::print {
+namespace {
+
+namespace f1040 = forms::f1040;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class PrintCurrentReturnTest : public calc::testing::CompiledReturnTest {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"F1040.P93", "EPSON9.DRV"}) {
+      Put('C', name, ReadAll(std::string(KELVRA_DATA_DIR) + "/" + name));
+    }
+    tmp.MakeDir("c/LISTS");
+    sys.CurrentReturnName = "SMITH   ";
+    EnterText(0, f1040::FIRST_NAME, "JOHN Q");
+    EnterText(0, f1040::LAST_NAME, "SMITH");
+    EnterText(0, f1040::SSN, "123-45-6789");
+    EnterText(0, f1040::ADDRESS, "12 ELM ST");
+    EnterText(0, f1040::CITY, "SPRINGFIELD");
+    EnterText(0, f1040::STATE, "IL");
+    EnterText(0, f1040::ZIP, "62704");
+    Enter(0, f1040::FILING_STATUS, '1');
+    Override(0, f1040::L7, 3'125'000);
+    RecalcAll();
+    sys.options.PrintToList = 'Y';
+    sys.options.ListDirectory = "C:\\LISTS";
+    sys.options.FormsMode = '1';
+    sys.options.PrintLetter = 'N';
+    sys.options.PrintInvoice = 'N';
+    sys.options.PrintOrganizer = 'N';
+  }
+  testing::RecordingScreen screen;
+  int Print(std::function<int(core::System&)> menu = {}) { return PrintCurrentReturn(sys, menu, screen); }
+  std::string ListFile(const std::string& name) { return ReadAll(tmp.Sub("c/LISTS/" + name)); }
+};
+
+TEST_F(PrintCurrentReturnTest, DraftForm1040GoesToTheReturnsListFileAsKept) {
+  EXPECT_EQ(Print(), 0);
+  for (int r = 1; r <= 25; ++r) std::cerr << adapter.Memory().RowBytes(r) << "\n";
+  const std::string printed = ListFile("SMITH.LDT");
+  ASSERT_FALSE(printed.empty());
+  EXPECT_NE(printed.find("JOHN Q"), std::string::npos);
+  EXPECT_NE(printed.find("31,250"), std::string::npos);
+
+  const std::string kept = std::string(KELVRA_PRINT_GOLDEN_DIR) + "/f1040_draft.ldt";
+  if (std::getenv("KELVRA_UPDATE_GOLDEN") != nullptr) {
+    std::ofstream(kept, std::ios::binary) << printed;
+  }
+  EXPECT_EQ(printed, ReadAll(kept));
+  // The run's settings are the preparer's again.
+  EXPECT_EQ(sys.options.PrintToList, 'Y');
+  EXPECT_EQ(sys.options.FormsMode, '1');
+}
+
+TEST_F(PrintCurrentReturnTest, ReturnWithoutANameIsPrintedAsTax) {
+  sys.CurrentReturnName = "        ";
+  EXPECT_EQ(Print(), 0);
+  EXPECT_NE(ListFile("TAX.LDT").find("JOHN Q"), std::string::npos);
+}
+
+TEST_F(PrintCurrentReturnTest, OptionsMenuLeftWithEscPrintsNothing) {
+  EXPECT_EQ(Print([](core::System&) { return 27; }), 27);
+  EXPECT_TRUE(ListFile("SMITH.LDT").empty());
+}
+
+}  // namespace
+}  // namespace kelvra::print

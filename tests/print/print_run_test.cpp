@@ -1,0 +1,166 @@
+// The passes of a return's print run over the print order, with the run's other steps
+// recorded instead of printed.
+#include "print/print_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "print/print_order.h"
+#include "tests/calc/compiled_return_fixture.h"
+
+namespace kelvra::print {
+namespace {
+
+class PrintOneReturnTest : public calc::testing::CompiledReturnTest {
+ protected:
+  // Puts a copy of the type in a free slot; person '2' makes it the spouse's.
+  int Copy(std::uint8_t type, std::uint8_t ordinal, char person = '1') {
+    const int slot = next++;
+    sys.store.copies[static_cast<std::size_t>(slot)].CopyType = type;
+    sys.store.copies[static_cast<std::size_t>(slot)].Ordinal = ordinal;
+    persons[static_cast<std::size_t>(slot)] = person;
+    return slot;
+  }
+
+  // What was printed: a form as its type (with 's' for a spouse's copy), the statements as
+  // "ST", correspondence as its letter.
+  std::string Run() {
+    log.clear();
+    ReturnPrintSteps steps;
+    steps.openOutput = [this] {
+      log += "open ";
+      return openOk;
+    };
+    steps.printStatements = [this] {
+      log += "ST ";
+      return 0;
+    };
+    steps.printCopy = [this](int slot, char formClass) {
+      const auto s = static_cast<std::size_t>(slot);
+      log += std::to_string(sys.store.copies[s].CopyType);
+      if (persons[s] == '2') log += "s";
+      if (formClass == 'X') log += "x";
+      log += " ";
+      return slot == escAt ? kStopPrinting : 0;
+    };
+    steps.personOf = [this](int slot) { return persons[static_cast<std::size_t>(slot)]; };
+    steps.printCorrespondence = [this](char what) { log += std::string(1, what) + " "; };
+    if (pickable) {
+      steps.pickForms = [this](PrintMarks& chosen) {
+        chosen.fill(false);
+        if (picked >= 0) chosen[static_cast<std::size_t>(picked)] = true;
+        return picked >= 0;
+      };
+    }
+    result = PrintOneReturn(sys, marks, steps);
+    return log;
+  }
+
+  int next = 1;  // slot 0 holds the Form 1040
+  std::array<char, core::kCopySlots> persons{};
+  PrintMarks marks{};
+  std::string log;
+  int result = -1;
+  bool openOk = true;
+  int escAt = -1;
+  bool pickable = false;
+  int picked = -1;
+};
+
+TEST(PrintOrderTable, SpouseCodesAndPlaces) {
+  EXPECT_EQ(kPrintOrder.back(), kPrintOrderEnd);
+  struct Case {
+    std::uint8_t value;
+    std::uint8_t type;
+    char person;
+  };
+  for (const Case c : {Case{14, 14, '1'}, Case{201, 14, '2'}, Case{202, 29, '2'}, Case{203, 34, '2'},
+                       Case{204, 15, '2'}, Case{205, 22, '2'}, Case{6, 6, ' '}, Case{206, 0, ' '},
+                       Case{250, 0, ' '}}) {
+    EXPECT_EQ(PlaceOf(c.value).formType, c.type) << int{c.value};
+    EXPECT_EQ(PlaceOf(c.value).person, c.person) << int{c.value};
+  }
+}
+
+TEST_F(PrintOneReturnTest, FormsInPrintOrderStatementsInTheirPlaceThenCorrespondence) {
+  // Slots in an order unlike the print order; the spouse's Schedule SE comes first in the
+  // slots but prints after the taxpayer's.
+  Copy(37, 1);
+  Copy(14, 2, '2');
+  Copy(6, 2);
+  Copy(6, 1);
+  Copy(14, 1, '1');
+  Copy(3, 1);
+  EXPECT_EQ(Run(), "open 1x 3 6 6 14 14s ST 37 L I O ");
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(PrintOneReturnTest, CopiesByFormRepeatEachFormCopiesByReturnRepeatTheWhole) {
+  Copy(3, 1);
+  sys.options.Copies = '3';
+  sys.options.CopiesByForm = 'Y';
+  EXPECT_EQ(Run(), "open 1x 1x 1x 3 3 3 ST ST ST L I O ");
+  sys.options.CopiesByForm = 'N';
+  EXPECT_EQ(Run(), "open 1x 3 ST 1x 3 ST 1x 3 ST L I O ");
+  for (const char copies : {'0', 'x', ' '}) {
+    sys.options.Copies = copies;
+    EXPECT_EQ(Run(), "open 1x 3 ST L I O ") << copies;
+  }
+}
+
+TEST_F(PrintOneReturnTest, ElectronicRunForcesDataOnlyListSkipsFlaggedFormsAndCorrespondence) {
+  sys.forms[3].CatalogueFlag = 'Y';
+  Copy(3, 1);
+  Copy(37, 1);
+  Copy(66, 1);
+  Copy(6, 1);
+  sys.options.ElectronicRunMark = 'Y';
+  sys.options.Copies = '3';
+  sys.options.PrintScope = '3';
+  sys.options.ColumnOffset = 4;
+  EXPECT_EQ(Run(), "open 1x 6 ST ");
+  EXPECT_EQ(sys.options.PrintToList, 'Y');
+  EXPECT_EQ(sys.options.FormsMode, '2');
+  EXPECT_EQ(sys.options.SubstituteMode, '2');
+  EXPECT_EQ(sys.options.PrintScope, '1');
+  EXPECT_EQ(sys.options.ColumnOffset, 0);
+  // The same return on paper prints them all.
+  sys.options.ElectronicRunMark = 'N';
+  sys.options.Copies = '1';
+  EXPECT_EQ(Run(), "open 66 1x 3 6 ST 37 L I O ");
+}
+
+TEST_F(PrintOneReturnTest, ScopesAndSupportingDetail) {
+  Copy(3, 1);
+  Copy(47, 1);
+  Copy(37, 1);
+  sys.options.PrintScope = '3';
+  EXPECT_EQ(Run(), "open ST L I O ");
+  sys.options.PrintScope = '1';
+  sys.options.SupportingDetail = 'N';
+  EXPECT_EQ(Run(), "open 1x 3 ST 37 L I O ");
+  // Picked forms: only the pick beside the statements, and no correspondence.
+  sys.options.PrintScope = '2';
+  pickable = true;
+  picked = 2;
+  EXPECT_EQ(Run(), "open ST 47 ");
+  picked = -1;
+  EXPECT_EQ(Run(), "");
+  EXPECT_EQ(result, kStopPrinting);
+}
+
+TEST_F(PrintOneReturnTest, EscOrAnOutputThatCannotBeOpenedStopsTheRun) {
+  Copy(3, 1);
+  escAt = 0;
+  sys.options.Copies = '2';
+  EXPECT_EQ(Run(), "open 1x ");
+  EXPECT_EQ(result, kStopPrinting);
+  escAt = -1;
+  openOk = false;
+  EXPECT_EQ(Run(), "open ");
+  EXPECT_EQ(result, kStopPrinting);
+}
+
+}  // namespace
+}  // namespace kelvra::print
