@@ -10,12 +10,14 @@ namespace kelvra::core {
 namespace {
 
 constexpr int kMaxColour = 15;
+constexpr int kMaxCodeByte = 255;
 
 // Where a setting lives in the options: one of a text, a character or a colour number.
 struct SettingRef {
   std::string* text = nullptr;
   char* ch = nullptr;
   std::uint8_t* number = nullptr;
+  int maxNumber = kMaxColour;
 };
 
 SettingRef RefOf(Options& o, SetUpSetting s) {
@@ -76,6 +78,38 @@ SettingRef RefOf(Options& o, SetUpSetting s) {
       return {&o.PreparerPhone};
     case S::kPreparerFilerId:
       return {&o.PreparerFilerId};
+    case S::kFormsMode:
+      return {nullptr, &o.FormsMode};
+    case S::kSubstituteMode:
+      return {nullptr, &o.SubstituteMode};
+    case S::kSummaryOption:
+      return {nullptr, &o.SummaryOption};
+    case S::kSupportingDetail:
+      return {nullptr, &o.SupportingDetail};
+    case S::kUseUnderline:
+      return {nullptr, &o.UseUnderline};
+    case S::kCopies:
+      return {nullptr, &o.Copies};
+    case S::kCopiesByForm:
+      return {nullptr, &o.CopiesByForm};
+    case S::kPrintToList:
+      return {nullptr, &o.PrintToList};
+    case S::kSkipEmptyPages:
+      return {nullptr, &o.SkipEmptyPages};
+    case S::kPauseEachPage:
+      return {nullptr, &o.PauseEachPage};
+    case S::kColumnOffsetText:
+      return {&o.ColumnOffsetText};
+    case S::kLineOffsetText:
+      return {&o.LineOffsetText};
+    case S::kInitString:
+      return {&o.InitString};
+    default:
+      break;
+  }
+  if (s >= S::kManualCodeFirst && s <= S::kManualCodeLast) {
+    const auto i = static_cast<std::size_t>(s) - static_cast<std::size_t>(S::kManualCodeFirst);
+    return {nullptr, nullptr, &o.ManualCodes[i / kManualCodeBytes][i % kManualCodeBytes], kMaxCodeByte};
   }
   return {};
 }
@@ -105,15 +139,26 @@ char FieldClassOf(SetUpSetting setting) {
     case S::kRoundToDollars:
     case S::kAutoAdvance:
     case S::kSkipW2Fields:
+    case S::kSupportingDetail:
+    case S::kUseUnderline:
+    case S::kCopiesByForm:
+    case S::kPrintToList:
+    case S::kSkipEmptyPages:
+    case S::kPauseEachPage:
       return 'Y';
     case S::kListSortOrder:
     case S::kPreparerSelfEmployed:
+    case S::kFormsMode:
+    case S::kSubstituteMode:
+    case S::kSummaryOption:
+    case S::kCopies:
       return 'B';
     default:
       break;
   }
   const bool colour = setting >= S::kScreenBackground && setting <= S::kFrameColour;
-  return colour ? 'I' : 'A';
+  const bool codeByte = setting >= S::kManualCodeFirst && setting <= S::kManualCodeLast;
+  return colour || codeByte ? 'I' : 'A';
 }
 
 std::size_t SettingLength(SetUpSetting setting) {
@@ -145,9 +190,15 @@ std::size_t SettingLength(SetUpSetting setting) {
       return kPreparerPhoneLength;
     case S::kPreparerFilerId:
       return kPreparerFilerIdLength;
+    case S::kColumnOffsetText:
+    case S::kLineOffsetText:
+      return kOffsetTextLength;
+    case S::kInitString:
+      return kInitStringLength;
     default:
       break;
   }
+  if (setting >= S::kManualCodeFirst && setting <= S::kManualCodeLast) return 3;
   return FieldClassOf(setting) == 'I' ? 2 : 1;
 }
 
@@ -226,7 +277,7 @@ void OptionsRecord::Store(Options& options) {
     } else if (ref.number != nullptr) {
       const int n =
           type == 'A' ? DigitsOf(ui::ReadFieldText(*this, b.field)) : ui::ReadFieldNumber(*this, b.field);
-      *ref.number = static_cast<std::uint8_t>(std::clamp(n, 0, kMaxColour));
+      *ref.number = static_cast<std::uint8_t>(std::clamp(n, 0, ref.maxNumber));
     }
   }
 }

@@ -45,12 +45,36 @@ enum class SetUpSetting : std::uint8_t {
   kPreparerSsn,
   kPreparerPhone,
   kPreparerFilerId,
+  // The print options, in the order of their screen.
+  kFormsMode,
+  kSubstituteMode,
+  kSummaryOption,
+  kSupportingDetail,
+  kUseUnderline,
+  kCopies,
+  kCopiesByForm,
+  kPrintToList,
+  kSkipEmptyPages,
+  kPauseEachPage,
+  kColumnOffsetText,
+  kLineOffsetText,
+  kInitString,
+  // Bytes 1..5 of the control codes A..K set by hand, code by code: the first and the last.
+  kManualCodeFirst,
+  kManualCodeLast = kManualCodeFirst + kManualCodeCount * kManualCodeBytes - 1,
 };
 
+// The setting of byte `byte` (0..4) of hand-set code `code` (0 for A .. 10 for K).
+constexpr SetUpSetting ManualCodeSetting(std::size_t code, std::size_t byte) {
+  return static_cast<SetUpSetting>(static_cast<std::size_t>(SetUpSetting::kManualCodeFirst) +
+                                   code * kManualCodeBytes + byte);
+}
+
 // The field class a screen shows the setting in: 'A' texts, 'Y' yes/no switches, 'B' other
-// one-character settings, 'I' colour numbers.
+// one-character settings, 'I' numbers (colours and code bytes).
 char FieldClassOf(SetUpSetting setting);
-// The longest text the setting keeps (1 for one-character settings, 2 digits for colours).
+// The longest text the setting keeps (1 for one-character settings, 2 digits for colours, 3
+// for code bytes).
 std::size_t SettingLength(SetUpSetting setting);
 
 // The record id set-up fields are bound to.
@@ -66,7 +90,7 @@ class OptionsRecord final : public ui::ValueRecords {
   void Unbind(ui::ScreenFields& screen);
 
   // The settings into the record, and the record back into the settings: texts without
-  // trailing blanks, switches 'Y' or 'N', colours limited to 0..15.
+  // trailing blanks, switches 'Y' or 'N', colours limited to 0..15, code bytes to 0..255.
   void Load(const Options& options);
   void Store(Options& options);
 

@@ -69,8 +69,8 @@ void DrawMenu(ui::Toolkit& tk) {
   ui::PaintScreenText(tk, 0, kSetUpMenuPage);
 }
 
-// Runs field entry over one set-up page whose fields are bound to the settings, and copies
-// the edited values back into the options.
+}  // namespace
+
 ui::KeyCode RunSetUpScreen(SetUpMenuContext& ctx, int page, std::span<const SetUpSetting> settings) {
   ui::Toolkit& tk = ctx.tk;
   ui::ScreenFields* fields = ctx.screens.ScreenFieldsOf(0);
@@ -97,8 +97,6 @@ ui::KeyCode RunSetUpScreen(SetUpMenuContext& ctx, int page, std::span<const SetU
   record.Unbind(*fields);
   return key == 0 ? ui::key::kEsc : key;
 }
-
-}  // namespace
 
 bool DirectoryExists(platform::DosFileSystem& fs, std::string_view path) {
   std::string dir(path);

@@ -75,6 +75,11 @@ ui::KeyCode DirectoriesScreen(SetUpMenuContext& ctx);
 ui::KeyCode ProgramOptionsScreen(SetUpMenuContext& ctx);
 ui::KeyCode PreparerScreen(SetUpMenuContext& ctx);
 
+// Runs field entry over one page of the menu screens, under their header, with its fields
+// bound to the settings in order, and copies the edited values back into the options.
+// Returns the key that ended the entry (Esc when the menu set has no fields).
+ui::KeyCode RunSetUpScreen(SetUpMenuContext& ctx, int page, std::span<const SetUpSetting> settings);
+
 // Whether a DOS path names an existing directory (a trailing backslash allowed).
 bool DirectoryExists(platform::DosFileSystem& fs, std::string_view path);
 

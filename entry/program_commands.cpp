@@ -20,6 +20,7 @@
 #include "platform/dos_files.h"
 #include "print/print_run.h"
 #include "print/print_menu.h"
+#include "print/print_options_screen.h"
 #include "print/printer_driver.h"
 #include "print/printer_output.h"
 #include "print/printer_setup_screens.h"
@@ -47,10 +48,8 @@ void RunSetUp(core::System& sys) {
 print::PrintRunSteps PrintRunSteps() {
   print::PrintRunSteps steps;
   auto tables = std::make_shared<print::DriverTables>();
-  steps.menu.PrinterSetup = [tables](core::System& sys) {
-    print::PrinterSetupContext context{sys, *tables, {}, {}};
-    print::PrinterSetupMenu(context);
-  };
+  steps.menu.PrinterSetup = [tables](core::System& sys) { print::PrinterSetupMenu(sys, *tables); };
+  steps.menu.PrintOptions = [](core::System& sys) { print::PrintOptionsScreen(sys); };
   steps.CheckPrinterReady = [](core::System& sys) { return print::CheckPrinterReady(sys); };
   steps.LoadReturn = [](core::System& sys) {
     const std::string name = sys.CurrentReturnName;

@@ -1,6 +1,9 @@
 #include "print/printer_setup_screens.h"
 
+#include <array>
+
 #include "core/menu_screen.h"
+#include "core/setup_menu.h"
 #include "print/printer_driver.h"
 #include "print/printer_setup.h"
 #include "ui/messages.h"
@@ -42,13 +45,45 @@ void RunChoiceScreen(core::System& sys, int page, Choose choose) {
   }
 }
 
+AskQuestion AskOn(core::System& sys) {
+  return [&sys](std::string_view question) { return ui::AskYesNo(sys.tk, question) == 1; };
+}
+
+ReloadDriver ReloadInto(core::System& sys, DriverTables& tables) {
+  return [&sys, &tables] { LoadDriver(sys, tables); };
+}
+
+ui::KeyCode RunScreen(core::System& sys, int page, std::span<const core::SetUpSetting> settings) {
+  core::SetUpMenuContext context{sys.tk, sys.host.files, sys.options, sys.temp, sys.screens,
+                                 [&sys](std::string_view file) { sys.screens.UseMenuScreenFile(file); },
+                                 {}};
+  return core::RunSetUpScreen(context, page, settings);
+}
+
+constexpr auto kControlCodeSettings = [] {
+  std::array<core::SetUpSetting, core::kManualCodeCount * core::kManualCodeBytes> settings{};
+  for (std::size_t i = 0; i < settings.size(); ++i) {
+    settings[i] = core::ManualCodeSetting(i / core::kManualCodeBytes, i % core::kManualCodeBytes);
+  }
+  return settings;
+}();
+
+constexpr std::array kInitStringSettings = {core::SetUpSetting::kInitString};
+
 }  // namespace
 
-ui::KeyCode PrinterSetupMenu(PrinterSetupContext& ctx) {
-  core::System& sys = ctx.sys;
+void ControlCodesScreen(core::System& sys, DriverTables& tables) {
+  const auto before = sys.options.ManualCodes;
+  RunScreen(sys, kControlCodesPage, kControlCodeSettings);
+  FinishControlCodeEdit(sys.options, tables, before, AskOn(sys), ReloadInto(sys, tables));
+}
+
+void InitStringScreen(core::System& sys) { RunScreen(sys, kInitStringPage, kInitStringSettings); }
+
+ui::KeyCode PrinterSetupMenu(core::System& sys, DriverTables& tables) {
   core::Options& o = sys.options;
-  const AskQuestion ask = [&sys](std::string_view question) { return ui::AskYesNo(sys.tk, question) == 1; };
-  const ReloadDriver reload = [&ctx] { LoadDriver(ctx.sys, ctx.tables); };
+  const AskQuestion ask = AskOn(sys);
+  const ReloadDriver reload = ReloadInto(sys, tables);
   std::uint16_t position = 0;
   bool draw = true;
   for (;;) {
@@ -64,15 +99,15 @@ ui::KeyCode PrinterSetupMenu(PrinterSetupContext& ctx) {
         if (IsLaserPrinter(o.PrinterType)) {
           ui::ShowMessage(sys.tk, ui::msg::kCantChangeHpCodes);
           draw = false;
-        } else if (ctx.ControlCodesScreen) {
-          ctx.ControlCodesScreen(ctx);
+        } else {
+          ControlCodesScreen(sys, tables);
         }
         break;
       case '3':
         RunChoiceScreen(sys, kPrinterPortPage, [&](char k) { return ChoosePrinterPort(o, k); });
         break;
       case '4':
-        if (ctx.InitStringScreen) ctx.InitStringScreen(ctx);
+        InitStringScreen(sys);
         break;
       default:
         ui::ShowMessage(sys.tk, ui::msg::kInvalidValue);

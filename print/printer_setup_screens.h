@@ -2,8 +2,6 @@
 // type, the port, and the control codes (which laser printers do not take).
 #pragma once
 
-#include <functional>
-
 #include "core/system.h"
 #include "print/driver_tables.h"
 #include "ui/key_codes.h"
@@ -12,20 +10,21 @@ namespace kelvra::print {
 
 inline constexpr int kPrinterSetupPage = 3;
 inline constexpr int kPrinterTypePage = 4;
+inline constexpr int kControlCodesPage = 5;
+inline constexpr int kInitStringPage = 7;
 inline constexpr int kPrinterPortPage = 9;
 // Where the set-up menu writes its four values: the rows of items 1..4, from this column.
 inline constexpr int kPrinterSetupValueFirstRow = 9;
 inline constexpr int kPrinterSetupValueColumn = 46;
 
-struct PrinterSetupContext {
-  core::System& sys;
-  DriverTables& tables;
-  // The control-code and initialisation-string screens; unset, the key does nothing.
-  std::function<void(PrinterSetupContext&)> ControlCodesScreen;
-  std::function<void(PrinterSetupContext&)> InitStringScreen;
-};
+// Runs the set-up menu until Esc, Q, q or F10, which it returns. The tables are those a
+// change of printer type or of the control codes loads the driver into.
+ui::KeyCode PrinterSetupMenu(core::System& sys, DriverTables& tables);
 
-// Runs the set-up menu until Esc, Q, q or F10, which it returns.
-ui::KeyCode PrinterSetupMenu(PrinterSetupContext& ctx);
+// The control-code screen: the 55 bytes of codes A..K edited in place; leaving asks whether
+// to keep the change (codes set by hand) or to go back to what was there before.
+void ControlCodesScreen(core::System& sys, DriverTables& tables);
+// The initialisation-string screen.
+void InitStringScreen(core::System& sys);
 
 }  // namespace kelvra::print

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/setup_menu.h"
+#include "print/print_options_screen.h"
+#include "print/printer_driver.h"
 #include "print/printer_setup_screens.h"
 #include "tests/returns/directory_fixture.h"
 
@@ -58,6 +60,7 @@ class PrintMenuTest : public returns::testing::DirectoryTest {
   std::string stopAt;
   int closed = 0;
   int blankRuns = 0;
+  DriverTables tables;
 };
 
 TEST(PrintMenuValues, ShowThePrinterTheModesAndTheSwitches) {
@@ -159,11 +162,9 @@ TEST_F(PrintMenuTest, ElectronicRunsSkipThePrintMenuAndSetTheirFlag) {
 }
 
 TEST_F(PrintMenuTest, SetUpChoosesThePrinterAndThePort) {
-  DriverTables tables;
-  PrinterSetupContext ctx{sys, tables, {}, {}};
   sys.screens.UseMenuScreenFile(kPrintScreenFile);
   ui::KeyCode key = 0;
-  ASSERT_TRUE(WithKeys("15" "33" "x" "<Esc>", [&] { key = PrinterSetupMenu(ctx); }));
+  ASSERT_TRUE(WithKeys("15" "33" "x" "<Esc>", [&] { key = PrinterSetupMenu(sys, tables); }));
   EXPECT_EQ(key, ui::key::kEsc);
   EXPECT_EQ(sys.options.PrinterType, '5');
   EXPECT_EQ(sys.options.PrinterPort, '3');
@@ -174,10 +175,46 @@ TEST_F(PrintMenuTest, SetUpChoosesThePrinterAndThePort) {
 
   // Codes set by hand: the question whether to go back to the driver's.
   sys.options.CodesState = 'M';
-  ASSERT_TRUE(WithKeys("11Y<Esc>", [&] { PrinterSetupMenu(ctx); }));
+  ASSERT_TRUE(WithKeys("11Y<Esc>", [&] { PrinterSetupMenu(sys, tables); }));
   EXPECT_EQ(sys.options.PrinterType, '1');
   EXPECT_EQ(sys.options.CodesState, 'D');
   EXPECT_EQ(Chars(10, kPrinterSetupValueColumn, 13), "Default Codes");
+}
+
+TEST_F(PrintMenuTest, ControlCodesKeptByHandOrPutBack) {
+  sys.screens.UseMenuScreenFile(kPrintScreenFile);
+  ASSERT_TRUE(WithKeys("<Esc>", [&] { PrinterSetupMenu(sys, tables); }));  // loads nothing
+  ASSERT_TRUE(LoadDriver(sys, tables));
+  const auto fromDriver = sys.options.ManualCodes;
+  ASSERT_TRUE(WithKeys("2" "99<Esc>N" "<Esc>", [&] { PrinterSetupMenu(sys, tables); }));
+  EXPECT_EQ(sys.options.CodesState, 'D');
+  EXPECT_EQ(sys.options.ManualCodes, fromDriver);
+
+  ASSERT_TRUE(WithKeys("2" "99<Esc>Y" "<Esc>", [&] { PrinterSetupMenu(sys, tables); }));
+  EXPECT_EQ(sys.options.CodesState, 'M');
+  EXPECT_EQ(sys.options.ManualCodes[0][0], 99);
+  EXPECT_EQ(sys.options.ManualCodes[0][1], fromDriver[0][1]);
+  EXPECT_EQ(Chars(10, kPrinterSetupValueColumn, 12), "Manually Set");
+}
+
+TEST_F(PrintMenuTest, TheInitialisationStringIsTypedAndItsStartShown) {
+  sys.screens.UseMenuScreenFile(kPrintScreenFile);
+  ASSERT_TRUE(WithKeys("4\\27 E<Esc><Esc>", [&] { PrinterSetupMenu(sys, tables); }));
+  EXPECT_EQ(sys.options.InitString, "\\27 E");
+  EXPECT_EQ(Chars(12, kPrinterSetupValueColumn, 5), "\\27 E");
+}
+
+TEST_F(PrintMenuTest, ThePrintOptionsScreenEditsTheSettingsAndTheOffsets) {
+  sys.screens.UseMenuScreenFile(kPrintScreenFile);
+  // A full one-character field goes on to the next by itself.
+  ASSERT_TRUE(WithKeys("2<Enter><Enter><Enter>Y3N<Enter><Enter><Enter><Enter>12<Enter>-3<Esc>",
+                       [&] { PrintOptionsScreen(sys); }));
+  EXPECT_EQ(sys.options.FormsMode, '2');
+  EXPECT_EQ(sys.options.UseUnderline, 'Y');
+  EXPECT_EQ(sys.options.Copies, '3');
+  EXPECT_EQ(sys.options.CopiesByForm, 'N');
+  EXPECT_EQ(sys.options.ColumnOffset, 12);
+  EXPECT_EQ(sys.options.LineOffset, -3);
 }
 
 }  // namespace
