@@ -24,6 +24,7 @@
 #include "print/printer_driver.h"
 #include "print/printer_output.h"
 #include "print/printer_setup_screens.h"
+#include "print/toolkit_print_screen.h"
 #include "returns/file_utilities.h"
 #include "returns/load_dialogue.h"
 #include "returns/return_list.h"
@@ -51,6 +52,11 @@ print::PrintRunSteps PrintRunSteps() {
   steps.menu.PrinterSetup = [tables](core::System& sys) { print::PrinterSetupMenu(sys, *tables); };
   steps.menu.PrintOptions = [](core::System& sys) { print::PrintOptionsScreen(sys); };
   steps.CheckPrinterReady = [](core::System& sys) { return print::CheckPrinterReady(sys); };
+  // Each return prints through a run of its own: driver, output, pages; it closes its output.
+  steps.PrintOneReturn = [](core::System& sys, char /*mode*/) {
+    print::ToolkitPrintScreen screen(sys.tk);
+    return print::PrintReturnInMemory(sys, screen);
+  };
   steps.LoadReturn = [](core::System& sys) {
     const std::string name = sys.CurrentReturnName;
     core::ClearReturnInMemory(sys);
@@ -86,7 +92,10 @@ EditorCommands ProgramEditorCommands() {
   commands.ChangeToForm1040 = [](FormEditor& editor) { ChangeToForm1040(editor.sys); };
   commands.Summary = SummaryScreen;
   commands.ShowRunningTax = ShowRunningTax;
-  commands.Print = [](core::System& sys) { print::PrintCurrentReturn(sys); };
+  commands.Print = [](core::System& sys) {
+    const print::PrintMenuScreens screens = PrintRunSteps().menu;
+    print::PrintCurrentReturn(sys, [&screens](core::System& s) { return int{print::PrintOptionsMenu(s, screens)}; });
+  };
   return commands;
 }
 

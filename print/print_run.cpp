@@ -267,6 +267,8 @@ int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)
   }
   const bool toPrinter = sys.options.PrintToList != 'Y' && sys.options.ListToDisk != 'Y';
   if (toPrinter && !CheckPrinterReady(sys)) return 0;
+  // Blank forms have a run of their own, which the editor does not offer yet.
+  if (sys.options.PrintScope == '4') return 0;
   if (sys.CurrentReturnName.find_first_not_of(' ') == std::string::npos) {
     sys.CurrentReturnName = "TAX     ";
   }

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# A new return printed from the editor with F7 into a list file: the options the test writes
+# first send Draft output to a list file in the home directory, the print menu's key 5
+# prints all forms, and the list file of the unnamed return (TAX.LDT) shows the taxpayer's
+# name and line 7.
+set -euo pipefail
+kelvra=$1
+. "$(dirname "$0")/tmux_session.sh"
+
+# Print settings: all forms, Draft, to a list file, no letter, invoice or organizer.
+printf 'bC:\\\r\nD11NN1NNNNYN1YYN1Y\r\n' >"$home/FI93.OPT"
+
+start_session env KELVRA_HOME="$home" "$kelvra"
+wait_for 'MAIN MENU'
+keys 1
+wait_for 'TAX RETURN'
+keys 1
+wait_for 'Form 1040  U.S. Individual Income Tax Return  1993'
+# Past the tax-year dates to the names.
+keys Enter Enter Enter 'JOHN Q' Enter SMITH Enter
+
+# Page 4: a W-2 of $30,000.00 from line 7.
+keys PgDn PgDn PgDn
+wait_for '^ 7 Wages, salaries, tips, etc\.'
+keys F6
+wait_for 'COPIES OF +W-2'
+keys Enter
+wait_for 'Form W-2  Wage and Tax Statement  1993'
+keys Enter Enter Enter 'ACME CORP' Enter Enter Enter Enter Enter Enter Enter 30000 Enter 4000 Enter
+wait_for '2 Federal tax withheld \.\. +4000\.00'
+keys Escape
+wait_for 'COPIES OF +W-2'
+keys Escape
+wait_for 'Line 7 .* C +30000\.00'
+
+keys F7
+wait_for 'Draft; Substitute'
+keys 5
+# The run ends back in the editor, on the form it left.
+wait_for 'Line 7 .* C +30000\.00' 20
+
+list="$home/TAX.LDT"
+if [ ! -s "$list" ]; then
+  echo "FAIL: no list file TAX.LDT in the home directory" >&2
+  ls -la "$home" >&2
+  exit 1
+fi
+check() {  # check PATTERN WHAT
+  grep -aEq -- "$1" "$list" && return
+  echo "FAIL: the list file lacks $2" >&2
+  head -n 40 "$list" >&2
+  exit 1
+}
+check 'JOHN Q +SMITH' 'the name'
+check '^ 7 Wages, salaries, tips, etc\. .* 30,000\.00' 'line 7'
+
+keys Escape
+wait_for 'OK to quit without saving tax return\?'
