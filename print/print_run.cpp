@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/copy_summary.h"
 #include "core/copy_selection.h"
 #include "core/form_binding.h"
 #include "core/join_path.h"
@@ -60,6 +61,31 @@ int ForceRunSettings(core::Options& o) {
 }
 
 }  // namespace
+
+char PersonOfCopy(const core::System& sys, int copyIndex) {
+  if (copyIndex < 0 || copyIndex > core::kLastCopySlot) return '1';
+  const core::FormCopy& copy = sys.store.copies[static_cast<std::size_t>(copyIndex)];
+  const calc::SummaryTable* table = nullptr;
+  int ownerSlot = 0;
+  switch (copy.CopyType) {
+    case 14:
+      table = &calc::kScheduleSESummary;
+      ownerSlot = calc::schse_summary::kOwner;
+      break;
+    case 22:
+      table = &calc::kForm4137Summary;
+      ownerSlot = calc::f4137_summary::kOwner;
+      break;
+    case 34:
+      table = &calc::kForm8606Summary;
+      ownerSlot = calc::f8606_summary::kOwner;
+      break;
+    default:
+      return '1';
+  }
+  const calc::Amount owner = calc::SummaryValue(sys, *table, copy.Ordinal, ownerSlot);
+  return calc::PersonOf(owner) == 1 ? '2' : '1';
+}
 
 bool ElectronicRun(const core::Options& options) {
   return options.ElectronicRunMark == 'Y' || options.Form1040PCRunMark == 'Y';
@@ -190,6 +216,7 @@ class ReturnPrintRun {
     steps.discardOutput = [this] { DiscardOutput(); };
     steps.startPass = [this] { StartPass(); };
     steps.printCopy = [this](int slot, char formClass) { return PrintCopy(slot, formClass); };
+    steps.personOf = [this](int slot) { return PersonOfCopy(sys_, slot); };
     const int result = PrintOneReturn(sys_, marks, steps);
     CloseOutput();
     return result;

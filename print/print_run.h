@@ -44,6 +44,10 @@ struct ReturnPrintSteps {
   std::function<void(char what)> printCorrespondence;
 };
 
+// '2' when a copy of Schedule SE, Form 4137 or Form 8606 belongs to the spouse by the owner
+// code its last computation published; '1' for every other copy.
+char PersonOfCopy(const core::System& sys, int copyIndex);
+
 // Prints the return in memory with the current settings, which an electronic run or a run
 // written to disk overrides in the options. kStopPrinting when the run was stopped, else 0.
 int PrintOneReturn(core::System& sys, PrintMarks& marks, const ReturnPrintSteps& steps);

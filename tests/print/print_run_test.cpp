@@ -96,6 +96,20 @@ TEST_F(PrintOneReturnTest, FormsInPrintOrderStatementsInTheirPlaceThenCorrespond
   EXPECT_EQ(result, 0);
 }
 
+TEST_F(PrintOneReturnTest, TheSpouseOfACopyIsTheOwnerItsComputationPublished) {
+  const int taxpayers = Copy(14, 1);
+  const int spouses = Copy(14, 2);
+  const int tips = Copy(22, 1);
+  const int other = Copy(6, 1);
+  calc::Publish(sys, calc::kScheduleSESummary, 1, calc::schse_summary::kOwner, '1');
+  calc::Publish(sys, calc::kScheduleSESummary, 2, calc::schse_summary::kOwner, '2');
+  calc::Publish(sys, calc::kForm4137Summary, 1, calc::f4137_summary::kOwner, '2');
+  EXPECT_EQ(PersonOfCopy(sys, taxpayers), '1');
+  EXPECT_EQ(PersonOfCopy(sys, spouses), '2');
+  EXPECT_EQ(PersonOfCopy(sys, tips), '2');
+  EXPECT_EQ(PersonOfCopy(sys, other), '1');
+}
+
 TEST_F(PrintOneReturnTest, CopiesByFormRepeatEachFormCopiesByReturnRepeatTheWhole) {
   Copy(3, 1);
   sys.options.Copies = '3';
