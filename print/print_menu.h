@@ -19,8 +19,8 @@ inline constexpr int kPrintMenuPage = 2;
 inline constexpr int kPrintMenuValueFirstRow = 7;
 inline constexpr int kPrintMenuValueColumn = 44;
 
-// The print menu's results: leave without printing, or print.
-inline constexpr ui::KeyCode kLeavePrintMenu = 190;
+// The print menu's results: leave without printing (the code of F10), or print.
+inline constexpr ui::KeyCode kLeavePrintMenu = ui::key::kF10;
 inline constexpr ui::KeyCode kStartPrinting = 182;
 
 inline constexpr std::string_view kLetterQuestion = "Do you want to print Client Letter?";

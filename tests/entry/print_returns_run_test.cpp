@@ -2,6 +2,7 @@
 // directory's returns under its print header, then the print menu for the returns marked.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/entry/program_run_fixture.h"
@@ -28,6 +29,20 @@ TEST_F(PrintReturnsRunTest, MainMenuKeyTwoListsTheSavedReturnsThenShowsThePrintM
   const core::HeadlessResult back = Run("2<Enter><Esc>");
   EXPECT_TRUE(Shows(back, "MAIN MENU"));
   EXPECT_FALSE(Shows(back, "PRINT MENU"));
+}
+
+// F7 in the editor shows the same menu; leaving it prints nothing, key 5 prints the return.
+TEST_F(PrintReturnsRunTest, LeavingThePrintMenuOfF7PrintsNothing) {
+  // All forms, Draft, into a list file in the home directory; no letter, invoice or organizer.
+  home_.Write("FI93.OPT", "bC:\\\r\nD11NN1NNNNYN1YYN1Y\r\n");
+  const std::string list = home_.Sub("TAX.LDT");
+
+  const core::HeadlessResult left = Run("11<F7><Esc>");
+  EXPECT_TRUE(Shows(left, "U.S. Individual Income Tax Return"));
+  EXPECT_FALSE(std::filesystem::exists(list));
+
+  Run("11<F7>5");
+  EXPECT_TRUE(std::filesystem::exists(list));
 }
 
 }  // namespace
