@@ -41,9 +41,16 @@ class PageOutputTest : public ::testing::Test {
     hooks.keyword = [this](std::string_view name) {
       keywordsAsked.emplace_back(name);
       if (suppressAfterKeyword) output->State().suppressNext = true;
+      for (int i = 0; i < bytesAfterKeyword && reader != nullptr; ++i) {
+        keywordBytes.push_back(static_cast<char>(reader->Next().value_or('?')));
+      }
       return keywordValue;
     };
     hooks.copyCount = [this](std::uint8_t) { return detailCopies; };
+    hooks.readerChanged = [this](PrintFileReader* r) {
+      reader = r;
+      ++readerChanges;
+    };
     hooks.files = [this](std::string_view path) -> std::optional<std::vector<std::uint8_t>> {
       auto it = files.find(std::string(path));
       if (it == files.end()) return std::nullopt;
@@ -85,6 +92,11 @@ class PageOutputTest : public ::testing::Test {
   std::vector<std::string> keywordsAsked;
   int detailCopies = 0;
   PageOutput* output = nullptr;
+  // A keyword that reads its own operand bytes from the print file.
+  int bytesAfterKeyword = 0;
+  std::string keywordBytes;
+  PrintFileReader* reader = nullptr;
+  int readerChanges = 0;
 };
 
 TEST_F(PageOutputTest, EachModeReadsItsOwnSections) {
@@ -293,6 +305,17 @@ TEST_F(PageOutputTest, KeywordCanSuppressTheNextValue) {
   channel.out.clear();
   Print("//1" + B({248}) + "E*" + B({249}) + "P*" + B({221}));
   EXPECT_EQ(keywordsAsked, std::vector<std::string>{"P"});
+}
+
+TEST_F(PageOutputTest, KeywordReadsItsOperandFromThePrintFileWhileTheFormPrints) {
+  bytesAfterKeyword = 2;
+  keywordValue = "";
+  Print("//1" + B({227}) + "TABA*12X" + B({221}));
+  EXPECT_EQ(keywordBytes, "12");
+  EXPECT_EQ(channel.out, Line("X"));
+  // The reader is handed over for the form and taken back after it.
+  EXPECT_EQ(reader, nullptr);
+  EXPECT_EQ(readerChanges, 2);
 }
 
 TEST_F(PageOutputTest, GraphicValuesAreWrappedInCodesMAndL) {
