@@ -30,7 +30,7 @@ std::string ReadAll(const std::string& path) {
 class PrintCurrentReturnTest : public calc::testing::CompiledReturnTest {
  protected:
   void SetUp() override {
-    for (const char* name : {"F1040.P93", "EPSON9.DRV"}) {
+    for (const char* name : {"F1040.P93", "SCHB.P93", "EPSON9.DRV"}) {
       Put('C', name, ReadAll(std::string(KELVRA_DATA_DIR) + "/" + name));
     }
     tmp.MakeDir("c/LISTS");
@@ -73,6 +73,18 @@ TEST_F(PrintCurrentReturnTest, DraftForm1040GoesToTheReturnsListFileAsKept) {
   // The run's settings are the preparer's again.
   EXPECT_EQ(sys.options.PrintToList, 'Y');
   EXPECT_EQ(sys.options.FormsMode, '1');
+}
+
+TEST_F(PrintCurrentReturnTest, ScheduleBHeadsItsPageWithTheReturnsNameLine) {
+  EnterText(0, f1040::SPOUSE_FIRST_NAME, "MARY");
+  EnterText(0, f1040::SPOUSE_LAST_NAME, "SMITH");
+  Add(4, f1040::L8A);
+  sys.options.SkipEmptyPages = 'N';
+  EXPECT_EQ(Print(), 0);
+  const std::string printed = ListFile("SMITH.LDT");
+  const std::size_t scheduleB = printed.find("Schedule B - Interest and Dividend Income");
+  ASSERT_NE(scheduleB, std::string::npos);
+  EXPECT_NE(printed.find("\r\n   JOHN Q & MARY SMITH  ", scheduleB), std::string::npos);
 }
 
 TEST_F(PrintCurrentReturnTest, ReturnWithoutANameIsPrintedAsTax) {
