@@ -21,8 +21,9 @@ inline constexpr int kPrinterSetupValueColumn = 46;
 // change of printer type or of the control codes loads the driver into.
 ui::KeyCode PrinterSetupMenu(core::System& sys, DriverTables& tables);
 
-// The control-code screen: the 55 bytes of codes A..K edited in place; leaving asks whether
-// to keep the change (codes set by hand) or to go back to what was there before.
+// The control-code screen: the 55 bytes of codes A..K, as the driver loaded first gives them
+// (or as set by hand), edited in place; leaving asks whether to keep the change (codes set by
+// hand) or to go back to what was there before.
 void ControlCodesScreen(core::System& sys, DriverTables& tables);
 // The initialisation-string screen.
 void InitStringScreen(core::System& sys);

@@ -183,18 +183,24 @@ TEST_F(PrintMenuTest, SetUpChoosesThePrinterAndThePort) {
 
 TEST_F(PrintMenuTest, ControlCodesKeptByHandOrPutBack) {
   sys.screens.UseMenuScreenFile(kPrintScreenFile);
-  ASSERT_TRUE(WithKeys("<Esc>", [&] { PrinterSetupMenu(sys, tables); }));  // loads nothing
-  ASSERT_TRUE(LoadDriver(sys, tables));
+  DriverTables driverTables;
+  ASSERT_TRUE(LoadDriver(sys, driverTables));
   const auto fromDriver = sys.options.ManualCodes;
-  ASSERT_TRUE(WithKeys("2" "99<Esc>N" "<Esc>", [&] { PrinterSetupMenu(sys, tables); }));
-  EXPECT_EQ(sys.options.CodesState, 'D');
-  EXPECT_EQ(sys.options.ManualCodes, fromDriver);
+  ASSERT_NE(fromDriver[0][1], 0);
 
+  // The screen starts from the driver's codes, whatever the options held.
+  sys.options.ManualCodes = {};
   ASSERT_TRUE(WithKeys("2" "99<Esc>Y" "<Esc>", [&] { PrinterSetupMenu(sys, tables); }));
   EXPECT_EQ(sys.options.CodesState, 'M');
   EXPECT_EQ(sys.options.ManualCodes[0][0], 99);
   EXPECT_EQ(sys.options.ManualCodes[0][1], fromDriver[0][1]);
   EXPECT_EQ(Chars(10, kPrinterSetupValueColumn, 12), "Manually Set");
+
+  // Declined: the codes as they were, the driver's own again.
+  sys.options.CodesState = 'D';
+  ASSERT_TRUE(WithKeys("2" "99<Esc>N" "<Esc>", [&] { PrinterSetupMenu(sys, tables); }));
+  EXPECT_EQ(sys.options.CodesState, 'D');
+  EXPECT_EQ(sys.options.ManualCodes, fromDriver);
 }
 
 TEST_F(PrintMenuTest, TheInitialisationStringIsTypedAndItsStartShown) {
