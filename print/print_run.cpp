@@ -296,15 +296,16 @@ int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)
   if (toPrinter && !CheckPrinterReady(sys)) return 0;
   // Blank forms have a run of their own, which the editor does not offer yet.
   if (sys.options.PrintScope == '4') return 0;
-  if (sys.CurrentReturnName.find_first_not_of(' ') == std::string::npos) {
-    sys.CurrentReturnName = "TAX     ";
-  }
+  // A return without a name prints, and names its list file, as "TAX" for this run only.
+  const std::string name = sys.CurrentReturnName;
+  if (name.find_first_not_of(' ') == std::string::npos) sys.CurrentReturnName = "TAX     ";
   // Settings a run to disk overrides are the preparer's again afterwards.
   const core::Options saved = sys.options;
   sys.options.ElectronicRunMark = 'N';
   sys.options.Form1040PCRunMark = 'N';
   PrintReturnInMemory(sys, screen);
   sys.options = saved;
+  sys.CurrentReturnName = name;
   return 0;
 }
 

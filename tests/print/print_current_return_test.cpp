@@ -91,6 +91,7 @@ TEST_F(PrintCurrentReturnTest, ReturnWithoutANameIsPrintedAsTax) {
   sys.CurrentReturnName = "        ";
   EXPECT_EQ(Print(), 0);
   EXPECT_NE(ListFile("TAX.LDT").find("JOHN Q"), std::string::npos);
+  EXPECT_EQ(sys.CurrentReturnName, "        ");
 }
 
 TEST_F(PrintCurrentReturnTest, OptionsMenuLeftWithEscPrintsNothing) {

@@ -2,7 +2,7 @@
 # A new return printed from the editor with F7 into a list file: the options the test writes
 # first send Draft output to a list file in the home directory, the print menu's key 5
 # prints all forms, and the list file of the unnamed return (TAX.LDT) shows the taxpayer's
-# name and line 7.
+# name, line 7, and the return's name line at the head of Schedule B.
 set -euo pipefail
 kelvra=$1
 . "$(dirname "$0")/tmux_session.sh"
@@ -33,11 +33,19 @@ wait_for 'COPIES OF +W-2'
 keys Escape
 wait_for 'Line 7 .* C +30000\.00'
 
+# Schedule B from the form list, with one payer.
+keys F8
+wait_for 'FORM LIST'
+keys Down Down Down Down Down Down Down Enter
+wait_for 'Schedule B  Part I  Interest income'
+keys 'FIRST BANK' Enter Enter 500 Enter
+wait_for 'FIRST BANK'
+
 keys F7
 wait_for 'Draft; Substitute'
 keys 5
 # The run ends back in the editor, on the form it left.
-wait_for 'Line 7 .* C +30000\.00' 20
+wait_for 'Schedule B  Part I  Interest income' 20
 
 list="$home/TAX.LDT"
 if [ ! -s "$list" ]; then
@@ -53,6 +61,10 @@ check() {  # check PATTERN WHAT
 }
 check 'JOHN Q +SMITH' 'the name'
 check '^ 7 Wages, salaries, tips, etc\. .* 30,000\.00' 'line 7'
+check 'Schedule B - Interest and Dividend Income' 'Schedule B'
+check '^   JOHN Q SMITH  ' 'the name line of Schedule B'
 
+# The return is still without a name, and the editor still answers.
+wait_for '^ +Sch B +\[        \]'
 keys Escape
-wait_for 'OK to quit without saving tax return\?'
+wait_for 'FORM LIST'
