@@ -87,6 +87,17 @@ TEST_F(PrintCurrentReturnTest, ScheduleBHeadsItsPageWithTheReturnsNameLine) {
   EXPECT_NE(printed.find("\r\n   JOHN Q & MARY SMITH  ", scheduleB), std::string::npos);
 }
 
+TEST_F(PrintCurrentReturnTest, WithoutAListFileThePagesGoToThePrinterPort) {
+  sys.options.PrintToList = 'N';
+  sys.options.InitString = "\\027 E";
+  EXPECT_EQ(Print(), 0);
+  const std::string printed = ReadAll(tmp.Sub("LPT1.PRN"));
+  EXPECT_NE(printed.find("JOHN Q"), std::string::npos);
+  // Each page starts with the initialisation string.
+  EXPECT_EQ(printed.rfind("\x1b" "E\r", 0), 0U) << printed.substr(0, 20);
+  EXPECT_TRUE(ListFile("SMITH.LDT").empty());
+}
+
 TEST_F(PrintCurrentReturnTest, ReturnWithoutANameIsPrintedAsTax) {
   sys.CurrentReturnName = "        ";
   EXPECT_EQ(Print(), 0);
