@@ -98,6 +98,29 @@ TEST_F(PrintCurrentReturnTest, WithoutAListFileThePagesGoToThePrinterPort) {
   EXPECT_TRUE(ListFile("SMITH.LDT").empty());
 }
 
+TEST_F(PrintCurrentReturnTest, ElectronicRunsWriteDataOnlyListFilesInTheirOwnDirectories) {
+  tmp.MakeDir("c/EFILE");
+  tmp.MakeDir("c/PC");
+  sys.options.EfileDirectory = "C:\\EFILE";
+  sys.options.Form1040PCDirectory = "C:\\PC";
+  sys.options.PrintToList = 'N';
+  struct Case {
+    char efile, pc;
+    const char* file;
+  };
+  for (const Case c : {Case{'Y', 'N', "c/EFILE/SMITH.LDT"}, Case{'N', 'Y', "c/PC/SMITH.LDT"}}) {
+    sys.options.ElectronicRunMark = c.efile;
+    sys.options.Form1040PCRunMark = c.pc;
+    sys.options.FormsMode = '1';
+    EXPECT_EQ(PrintReturnInMemory(sys, screen), 0);
+    const std::string printed = ReadAll(tmp.Sub(c.file));
+    // Data Only: the values without the form's text.
+    EXPECT_NE(printed.find("JOHN Q"), std::string::npos) << c.file;
+    EXPECT_EQ(printed.find("Wages, salaries"), std::string::npos) << c.file;
+  }
+  EXPECT_TRUE(ListFile("SMITH.LDT").empty());
+}
+
 TEST_F(PrintCurrentReturnTest, ReturnWithoutANameIsPrintedAsTax) {
   sys.CurrentReturnName = "        ";
   EXPECT_EQ(Print(), 0);
