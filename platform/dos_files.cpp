@@ -296,6 +296,7 @@ DosResult DosFileSystem::Read(int handle, std::span<std::uint8_t> buffer) {
 }
 
 DosResult DosFileSystem::WriteRaw(OpenFile& file, const std::uint8_t* data, std::size_t count) {
+  BeforeStep(Step::kWrite);
   std::size_t done = 0;
   while (done < count) {
     const ssize_t n = ::write(file.fd, data + done, count - done);
@@ -392,6 +393,7 @@ DosResult DosFileSystem::Seek(int handle, std::int64_t offset, SeekOrigin origin
 DosResult DosFileSystem::Commit(int handle) {
   OpenFile* file = FindHandle(handle);
   if (file == nullptr) return {DosError::kInvalidHandle};
+  BeforeStep(Step::kCommit);
   while (::fsync(file->fd) != 0) {
     if (errno != EINTR) return {HostError(errno)};
   }
@@ -421,6 +423,7 @@ DosResult DosFileSystem::Delete(std::string_view path) {
   if (::stat(r.hostPath.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0) {
     return {DosError::kAccessDenied};
   }
+  BeforeStep(Step::kDelete);
   if (::unlink(r.hostPath.c_str()) != 0) return {HostError(errno)};
   return {};
 }
@@ -464,6 +467,7 @@ DosResult DosFileSystem::Move(std::string_view from, std::string_view to, bool r
   if (source.drive->readOnly) return {Critical(kCriticalWriteProtect)};
   const std::string destDir = dest.hostPath.substr(0, dest.hostPath.rfind('/'));
   if (destPath.empty()) destPath = Join(destDir.empty() ? "/" : destDir, dest.path.parts.back());
+  BeforeStep(Step::kRename);
   if (::rename(source.hostPath.c_str(), destPath.c_str()) != 0) return {HostError(errno)};
   if (replace) {
     // The new directory entry must be on the disk too, or a crash could bring the old back.

@@ -105,6 +105,13 @@ class DosFileSystem {
   // Receives the code (0..15) of each critical error as it happens.
   using CriticalErrorHandler = std::function<void(int code)>;
 
+  // A step that changes the disk, as the step hook is told of it.
+  enum class Step { kWrite, kCommit, kDelete, kRename };
+  // Called just before each write, commit, delete and rename (or replace) reaches the host,
+  // after the checks that could refuse it. There is none unless a test sets one; a test may
+  // end the process from it to leave the disk as a crash between two steps would.
+  using StepHook = std::function<void(Step)>;
+
   explicit DosFileSystem(DriveMap drives);
   ~DosFileSystem();
   DosFileSystem(const DosFileSystem&) = delete;
@@ -174,6 +181,8 @@ class DosFileSystem {
   HostPath ResolveHostPath(std::string_view path);
 
   void SetCriticalErrorHandler(CriticalErrorHandler handler) { criticalHandler_ = std::move(handler); }
+  // An empty hook turns it off again.
+  void SetStepHook(StepHook hook) { stepHook_ = std::move(hook); }
   // The code of the last critical error, or kNoCriticalError.
   int LastCriticalError() const { return lastCritical_; }
   void ResetCriticalError() { lastCritical_ = kNoCriticalError; }
@@ -216,11 +225,15 @@ class DosFileSystem {
   DosResult WriteRaw(OpenFile& file, const std::uint8_t* data, std::size_t count);
   DosResult Move(std::string_view from, std::string_view to, bool replace);
   bool IsCurrentDirectory(const DosPath& path) const;
+  void BeforeStep(Step step) {
+    if (stepHook_) stepHook_(step);
+  }
 
   DriveMap drives_;
   CurrentDirectories current_;
   std::array<std::optional<OpenFile>, kHandleCount> handles_{};
   CriticalErrorHandler criticalHandler_;
+  StepHook stepHook_;
   int lastCritical_ = kNoCriticalError;
 };
 

@@ -1,5 +1,9 @@
 #include "returns/return_save.h"
 
+#include <array>
+#include <cstdint>
+#include <span>
+
 #include "core/copy_selection.h"
 #include "core/join_path.h"
 #include "platform/dos_files.h"
@@ -19,9 +23,43 @@ std::string WithoutBlanks(std::string_view text) {
   return out;
 }
 
+// Copies the file at from to a new file at to and commits it; false when any step fails.
+bool CopyCommitted(platform::DosFileSystem& files, const std::string& from, const std::string& to) {
+  const platform::DosResult in = files.Open(from, platform::DosAccess::kRead);
+  if (!in.ok()) return false;
+  const int source = static_cast<int>(in.value);
+  const platform::DosResult out = files.Create(to);
+  if (!out.ok()) {
+    files.Close(source);
+    return false;
+  }
+  const int target = static_cast<int>(out.value);
+  bool copied = true;
+  std::array<std::uint8_t, 4096> buffer{};
+  for (;;) {
+    const platform::DosResult read = files.Read(source, buffer);
+    if (!read.ok()) {
+      copied = false;
+      break;
+    }
+    if (read.value == 0) break;
+    const platform::DosResult written = files.Write(target, std::span(buffer.data(), read.value));
+    if (!written.ok() || written.value != read.value) {
+      copied = false;
+      break;
+    }
+  }
+  if (copied && !files.Commit(target).ok()) copied = false;
+  files.Close(source);
+  if (!files.Close(target).ok()) copied = false;
+  return copied;
+}
+
 // Saves through the .$$$ file; the paths are those of the return file, the file being written
-// and the backup. The old file is not touched until the new one is whole on the disk: then it
-// becomes the backup when the preparer wants one, and the new file takes its name in one step.
+// and the backup. The old file is not touched until the new one is whole on the disk: then a
+// copy of it becomes the backup when the preparer wants one, and the new file takes its name
+// in one step. The backup is a copy rather than the old file renamed so that the return's
+// own name holds a whole return at every moment, even between the two steps.
 int ReplaceReturnFile(core::System& sys, const std::string& returnPath,
                       const std::string& savingPath, const std::string& backupPath,
                       const ReplaceQuestion& askReplace) {
@@ -42,13 +80,13 @@ int ReplaceReturnFile(core::System& sys, const std::string& returnPath,
   if (keepBackup) {
     files.Delete(backupPath);
     // Without its backup the old return stays where it is, and the new one is not saved.
-    if (!files.Rename(returnPath, backupPath).ok()) {
+    if (!CopyCommitted(files, returnPath, backupPath)) {
+      files.Delete(backupPath);
       ui::ShowMessage(sys.tk, ui::msg::kDiskDriveError);
       return 0;
     }
   }
   if (!files.Replace(savingPath, returnPath).ok()) {
-    if (keepBackup) files.Rename(backupPath, returnPath);
     ui::ShowMessage(sys.tk, ui::msg::kCantWriteReturn);
     return 0;
   }

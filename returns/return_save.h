@@ -1,6 +1,6 @@
 // Saving the return in memory under its name in the save directory, so that the old return
 // is never lost: the new file is written as NAME.$$$ and committed to the disk, and only then
-// takes the place of NAME.R93 in one step. The old file may be kept as NAME.BAK.
+// takes the place of NAME.R93 in one step. A copy of the old file may be kept as NAME.BAK.
 #pragma once
 
 #include <functional>
@@ -34,8 +34,8 @@ bool IsPlainReturnName(std::string_view name);
 
 // Saves the return as CurrentReturnName in saveDirectory. When the return file exists,
 // askReplace decides. The new file is written and committed as NAME.$$$ first; only then
-// does the old file become NAME.BAK (when asked for) and the new one take the name NAME.R93,
-// so a failure or a crash at any moment leaves the old return or the new one whole. 1 when
+// is the old file copied to NAME.BAK (when asked for) and the new one takes the name NAME.R93,
+// so a failure or a crash at any moment leaves the old return or the new one whole there. 1 when
 // the return was saved; 0 when the preparer chose not to save or with the message shown:
 // "Invalid filename" for a name that is not plain, "Disk drive error" when the directory
 // cannot be reached or the backup cannot be made, the write's own failures. Then NAME.R93 is
