@@ -21,17 +21,7 @@ keys Enter Enter Enter 'JOHN Q' Enter SMITH Enter
 
 # Page 4: a W-2 of $30,000.00 from line 7.
 keys PgDn PgDn PgDn
-wait_for '^ 7 Wages, salaries, tips, etc\.'
-keys F6
-wait_for 'COPIES OF +W-2'
-keys Enter
-wait_for 'Form W-2  Wage and Tax Statement  1993'
-keys Enter Enter Enter 'ACME CORP' Enter Enter Enter Enter Enter Enter Enter 30000 Enter 4000 Enter
-wait_for '2 Federal tax withheld \.\. +4000\.00'
-keys Escape
-wait_for 'COPIES OF +W-2'
-keys Escape
-wait_for 'Line 7 .* C +30000\.00'
+add_w2_from_line_7
 
 # Schedule B from the form list, with one payer.
 keys F8

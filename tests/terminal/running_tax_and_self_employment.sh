@@ -19,17 +19,7 @@ wait_for 'Form 1040  U.S. Individual Income Tax Return  1993'
 keys PgDn
 wait_for '^6a .* Yourself'
 keys X PgDn PgDn
-wait_for '^ 7 Wages, salaries, tips, etc\.'
-keys F6
-wait_for 'COPIES OF +W-2'
-keys Enter
-wait_for 'Form W-2  Wage and Tax Statement  1993'
-keys Enter Enter Enter 'ACME CORP' Enter Enter Enter Enter Enter Enter Enter 30000 Enter 4000 Enter
-wait_for '2 Federal tax withheld \.\. +4000\.00'
-keys Escape
-wait_for 'COPIES OF +W-2'
-keys Escape
-wait_for 'Line 7 .* C +30000\.00'
+add_w2_from_line_7
 wait_for '^TAX = +3840\.00 OVERPD= +160\.00 BRACKET = 28\.0'
 
 # Page 7: the deduction, the exemption, taxable income and the Tax Table tax.

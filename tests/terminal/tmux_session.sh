@@ -49,3 +49,20 @@ pane_exit_status() {
   done
   cat "$home/.exit-status"
 }
+
+# add_w2_from_line_7: on page 4 of Form 1040 (line 7 its first line), F6 opens the W-2 copies
+# and a new W-2 of ACME CORP takes $30,000.00 of wages and $4,000.00 withheld; back on the
+# form, line 7 shows the wages.
+add_w2_from_line_7() {
+  wait_for '^ 7 Wages, salaries, tips, etc\.'
+  keys F6
+  wait_for 'COPIES OF +W-2'
+  keys Enter
+  wait_for 'Form W-2  Wage and Tax Statement  1993'
+  keys Enter Enter Enter 'ACME CORP' Enter Enter Enter Enter Enter Enter Enter 30000 Enter 4000 Enter
+  wait_for '2 Federal tax withheld \.\. +4000\.00'
+  keys Escape
+  wait_for 'COPIES OF +W-2'
+  keys Escape
+  wait_for 'Line 7 .* C +30000\.00'
+}
