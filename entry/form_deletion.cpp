@@ -31,7 +31,7 @@ bool HasFreeSlot(const core::System& sys) {
   return false;
 }
 
-int DeleteMarked(core::System& sys, std::span<const int> marked, int& followed) {
+int DeleteMarked(core::System& sys, std::span<const int> marked, std::span<int> followed) {
   if (marked.empty()) return 0;
   if (std::find(marked.begin(), marked.end(), 0) != marked.end() &&
       core::IsMainFormType(sys.store.copies[0].CopyType)) {
@@ -50,7 +50,7 @@ int DeleteMarked(core::System& sys, std::span<const int> marked, int& followed) 
   }
   // A deletion that stopped part way may still have freed the slots of attached copies.
   if (deleted > 0 || HasFreeSlot(sys)) {
-    followed = IndexAfterCompaction(sys, followed);
+    FollowCompaction(sys, followed);
     core::CompactCopyTable(sys);
     ui::ClearNotice(sys.tk);
     sys.ReturnUnchanged = 0;
@@ -59,6 +59,10 @@ int DeleteMarked(core::System& sys, std::span<const int> marked, int& followed) 
 }
 
 }  // namespace
+
+void FollowCompaction(const core::System& sys, std::span<int> indexes) {
+  for (int& index : indexes) index = IndexAfterCompaction(sys, index);
+}
 
 HeldFormsChoice ChooseFormsToDelete(core::System& sys) {
   HeldForms held;
@@ -71,11 +75,10 @@ HeldFormsChoice ChooseFormsToDelete(core::System& sys) {
 }
 
 int DeleteMarkedForms(core::System& sys, std::span<const int> marked) {
-  int followed = 0;
-  return DeleteMarked(sys, marked, followed);
+  return DeleteMarked(sys, marked, {});
 }
 
-int DeleteForms(core::System& sys, const HeldFormsPicker& pick, int& followed) {
+int DeleteForms(core::System& sys, const HeldFormsPicker& pick, std::span<int> followed) {
   if (!pick) return kDeleteListLeft;
   const HeldFormsChoice choice = pick(sys);
   if (choice.key != ui::key::kEnter) return kDeleteListLeft;
@@ -86,10 +89,12 @@ int DeleteForms(core::System& sys, const HeldFormsPicker& pick, int& followed) {
 std::function<bool(FormEditor&, int copyIndex)> DeleteFormsCommand(
     HeldFormsPicker pick, std::function<void(core::System&)> recalcReturn) {
   return [pick = std::move(pick), recalcReturn = std::move(recalcReturn)](FormEditor& editor, int copyIndex) {
-    int followed = copyIndex;
+    // A command run outside an open level follows the copy it was given.
+    std::vector<int> single{copyIndex};
+    std::vector<int>& followed = editor.OpenCopies.empty() ? single : editor.OpenCopies;
     if (DeleteForms(editor.sys, pick, followed) != kDeleteListEntered) return false;
     if (recalcReturn) recalcReturn(editor.sys);
-    return followed != copyIndex;
+    return followed.back() < 0;
   };
 }
 

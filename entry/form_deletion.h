@@ -40,14 +40,18 @@ HeldFormsChoice ChooseFormsToDelete(core::System& sys);
 // deleted one goes with it.
 int DeleteMarkedForms(core::System& sys, std::span<const int> marked);
 
+// Copy indexes the caller holds, moved to where their copies will stand once the table's free
+// slots are closed up (-1 for a copy whose slot is free). Called before CompactCopyTable.
+void FollowCompaction(const core::System& sys, std::span<int> indexes);
+
 // The list, then the deletion of what was marked in it. kDeleteListLeft or
-// kDeleteListEntered. `followed` is a copy index the caller holds: afterwards it is the
+// kDeleteListEntered. `followed` are copy indexes the caller holds: afterwards each is its
 // copy's index in the closed-up table, or -1 when the copy was deleted.
-int DeleteForms(core::System& sys, const HeldFormsPicker& pick, int& followed);
+int DeleteForms(core::System& sys, const HeldFormsPicker& pick, std::span<int> followed);
 
 // Alt-D of the form editor: the deletion, then the whole return recalculated when the list
-// ended with Enter. True when the copy being edited is gone or stands at another index, so
-// that its level is left.
+// ended with Enter. The copies of the editor's open levels are followed; true when the copy
+// being edited is gone, so that its level is left.
 std::function<bool(FormEditor&, int copyIndex)> DeleteFormsCommand(
     HeldFormsPicker pick, std::function<void(core::System&)> recalcReturn);
 

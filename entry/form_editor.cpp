@@ -13,6 +13,7 @@
 #include "entry/editor_navigation.h"
 #include "entry/editor_screen.h"
 #include "entry/empty_copy.h"
+#include "entry/form_deletion.h"
 #include "entry/running_tax_line.h"
 #include "forms/stmt_fields.h"
 #include "forms/w2_fields.h"
@@ -63,7 +64,13 @@ class EditorLevel {
   EditorLevel(FormEditor& editor, int copyIndex)
       : ed_(editor), sys_(editor.sys), tk_(editor.sys.tk), index_(copyIndex),
         type_(editor.sys.store.copies[static_cast<std::size_t>(copyIndex)].CopyType),
-        ordinal_(editor.sys.store.copies[static_cast<std::size_t>(copyIndex)].Ordinal) {}
+        ordinal_(editor.sys.store.copies[static_cast<std::size_t>(copyIndex)].Ordinal),
+        depth_(editor.OpenCopies.size()) {
+    ed_.OpenCopies.push_back(copyIndex);
+  }
+  ~EditorLevel() { ed_.OpenCopies.resize(depth_); }
+  EditorLevel(const EditorLevel&) = delete;
+  EditorLevel& operator=(const EditorLevel&) = delete;
 
   void Run() {
     if (!MakeLive()) return;
@@ -170,18 +177,22 @@ class EditorLevel {
     return sys_.forms[copy.ParentType].DisplayName + " Line " + std::string(copy.ParentLineText());
   }
 
-  // After forms were deleted this level's slot may hold another copy: the copy is found again
-  // by its type and number. False when it is not there any more.
+  // After forms were deleted this level's copy may stand at another index and carry another
+  // number: the deletion followed it. A slot that holds another type is searched by type and
+  // number. False when the copy is not there any more.
   bool FindCopyAgain() {
-    const core::FormCopy& slot = sys_.store.copies[static_cast<std::size_t>(index_)];
-    if (index_ <= sys_.store.LastCopyIndex && slot.CopyType == type_ && slot.Ordinal == ordinal_) return true;
-    if (core::IsMainFormType(type_)) {
-      index_ = 0;
+    int& followed = ed_.OpenCopies[depth_];
+    if (core::IsMainFormType(type_)) followed = 0;
+    if (followed < 0) return false;
+    const core::FormCopy& slot = sys_.store.copies[static_cast<std::size_t>(followed)];
+    if (followed <= sys_.store.LastCopyIndex && slot.CopyType == type_) {
+      index_ = followed;
+      ordinal_ = slot.Ordinal;
       return true;
     }
     const int found = core::FindCopy(sys_, type_, ordinal_);
     if (found <= 0) return false;
-    index_ = found;
+    index_ = followed = found;
     return true;
   }
 
@@ -358,6 +369,7 @@ class EditorLevel {
         const core::FormCopy copy = sys_.store.copies[static_cast<std::size_t>(index_)];
         // Nothing was posted from an empty statement, so the line it hung from keeps its value.
         if (core::DeleteCopy(sys_, index_, false) == 1) {
+          FollowCompaction(sys_, ed_.OpenCopies);
           core::CompactCopyTable(sys_);
           deleted = true;
           Recalc(core::IsMainFormType(copy.ParentType) ? 0 : core::FindCopy(sys_, copy.ParentType, copy.ParentOrdinal));
@@ -389,6 +401,7 @@ class EditorLevel {
   int index_;
   std::uint8_t type_;
   std::uint8_t ordinal_;
+  std::size_t depth_;  // this level's entry in the editor's OpenCopies
   EditorPlace at_;
   bool redraw_ = true;
   bool full_ = true;

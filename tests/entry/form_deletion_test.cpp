@@ -47,7 +47,8 @@ class FormDeletionTest : public EditorTest {
   void Answer(std::string_view script) {
     for (const auto& k : platform::ParseKeyScript(script).keys) keys.Push(k);
   }
-  int Delete(ui::KeyCode key, std::vector<int> marked, int followed = 0) {
+  int Delete(ui::KeyCode key, std::vector<int> marked) {
+    std::vector<int> followed{0};
     return DeleteForms(sys, Pick(key, std::move(marked)), followed);
   }
   std::vector<std::uint8_t> Types() {
@@ -83,12 +84,12 @@ TEST_F(FormDeletionTest, TheMainFormAmongTheMarksStopsThemAll) {
 TEST_F(FormDeletionTest, AttachedCopiesGoWithTheirFormAndTheTableClosesUp) {
   Answer("Y");
   // The W-2's statement is marked after the W-2 it went with, and is passed over.
-  int followed = kSecondW2;
+  std::vector<int> followed{kMain, kSecondW2, kMainStatement};
   EXPECT_EQ(DeleteForms(sys, Pick(ui::key::kEnter, {kFirstW2, kW2Statement, kMainStatement}), followed),
             kDeleteListEntered);
   EXPECT_EQ(Types(), (std::vector<std::uint8_t>{1, kW2}));
   EXPECT_EQ(sys.store.copies[1].Ordinal, 1);  // the second W-2 is the first now
-  EXPECT_EQ(followed, 1);
+  EXPECT_EQ(followed, (std::vector<int>{kMain, 1, -1}));
   EXPECT_EQ(sys.ReturnUnchanged, 0);
   // The line the deleted statement supplied gives up its figure and its mark.
   EXPECT_EQ(MainNumber(kPlain), 0);
@@ -96,7 +97,7 @@ TEST_F(FormDeletionTest, AttachedCopiesGoWithTheirFormAndTheTableClosesUp) {
   EXPECT_EQ(MessageRow().find("Deleting forms..."), std::string::npos);
 }
 
-TEST_F(FormDeletionTest, TheEditorRecalculatesAndLeavesACopyThatIsGoneOrMoved) {
+TEST_F(FormDeletionTest, TheEditorRecalculatesFollowsItsOpenCopiesAndLeavesACopyThatIsGone) {
   const struct {
     const char* name;
     ui::KeyCode key;
@@ -104,22 +105,26 @@ TEST_F(FormDeletionTest, TheEditorRecalculatesAndLeavesACopyThatIsGoneOrMoved) {
     int editing;
     int recalcs;
     bool leave;
+    int editingAfter;  // where the edited copy stands afterwards
   } cases[] = {
-      {"list left", ui::key::kEsc, {kFirstW2}, kSecondW2, 0, false},
-      {"nothing marked", ui::key::kEnter, {}, kSecondW2, 1, false},
-      {"the copy itself", ui::key::kEnter, {kSecondW2}, kSecondW2, 1, true},
-      {"a copy before it", ui::key::kEnter, {kW2Statement}, kSecondW2, 1, true},
-      {"a copy after it", ui::key::kEnter, {kMainStatement}, kSecondW2, 1, false},
-      {"from the main form", ui::key::kEnter, {kFirstW2}, kMain, 1, false},
+      {"list left", ui::key::kEsc, {kFirstW2}, kSecondW2, 0, false, kSecondW2},
+      {"nothing marked", ui::key::kEnter, {}, kSecondW2, 1, false, kSecondW2},
+      {"the copy itself", ui::key::kEnter, {kSecondW2}, kSecondW2, 1, true, -1},
+      {"a copy before it", ui::key::kEnter, {kW2Statement}, kSecondW2, 1, false, kSecondW2 - 1},
+      {"the same type before it", ui::key::kEnter, {kFirstW2}, kSecondW2, 1, false, kSecondW2 - 2},
+      {"a copy after it", ui::key::kEnter, {kMainStatement}, kSecondW2, 1, false, kSecondW2},
+      {"from the main form", ui::key::kEnter, {kFirstW2}, kMain, 1, false, kMain},
   };
   for (const auto& c : cases) {
     BuildReturn();
     if (!c.marked.empty()) Answer("Y");
     int returnRecalcs = 0;
     FormEditor editor(sys, commands);
+    editor.OpenCopies = {kMain, c.editing};
     const auto command = DeleteFormsCommand(Pick(c.key, c.marked), [&](core::System&) { ++returnRecalcs; });
     EXPECT_EQ(command(editor, c.editing), c.leave) << c.name;
     EXPECT_EQ(returnRecalcs, c.recalcs) << c.name;
+    EXPECT_EQ(editor.OpenCopies, (std::vector<int>{kMain, c.editingAfter})) << c.name;
   }
 }
 
@@ -153,6 +158,20 @@ TEST_F(FormDeletionRun, AW2IsDeletedAndItsLineLosesItsMark) {
   EXPECT_EQ(gone.screen.RowText(4).find('*'), std::string::npos) << gone.screen.RowText(4);
   EXPECT_EQ(core::ScreenAsText(Run(withW2 + "<Alt-D><Down><Space><Enter>Y<Alt-R>").screen).find("ACME CORP"),
             std::string::npos);
+}
+
+TEST_F(FormDeletionRun, DeletingTheFirstW2KeepsTheEditorOnTheSecond) {
+  // Two W-2s on line 7; the preparer, on the second, deletes the first.
+  const std::string twoW2s = "11<Alt-4><F6><Enter><Tab><Tab><Tab>ACME CORP<Enter><Esc>"
+                             "<F6><Down><Enter><Tab><Tab><Tab>BETA TOOLS<Enter>";
+  const core::HeadlessResult second = Run(twoW2s);
+  ASSERT_NE(core::ScreenAsText(second.screen).find("BETA TOOLS"), std::string::npos)
+      << core::ScreenAsText(second.screen);
+
+  const core::HeadlessResult after = Run(twoW2s + "<Alt-D><Down><Space><Enter>Y");
+  const std::string screen = core::ScreenAsText(after.screen);
+  EXPECT_NE(screen.find("BETA TOOLS"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("ACME CORP"), std::string::npos) << screen;
 }
 
 }  // namespace
