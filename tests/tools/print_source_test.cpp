@@ -112,12 +112,55 @@ TEST(PrintSourceRefusals, NameTheFileAndLine) {
       {"section 1\nmerge X\n", "t.print:3: merge stands inside a page"},
       {"section 1\npage 1\nmerge x.hp\n", "t.print:4: merge names a file stem"},
       {"section 1\nfield 1\n", "t.print:3: unknown statement `field`"},
+      // A Data Only page's text is the pre-printed form's: only an overlay may draw it.
+      {"section 2\npage 1\n|[L1]\n|Wages [L2]\n", "t.print:5: a Data Only page prints values only"},
+      {"section 2\npage 1\nmerge A\nmerge B\n", "t.print:5: a Data Only page merges one overlay"},
+      {"section 2\npage 1\nmerge A\npage 2\nmerge A\n",
+       "t.print:6: the overlay A.HP is merged by another page already"},
   };
   for (const Case& c : cases) {
     const Result r = Compile(c.source);
     EXPECT_FALSE(r.bytes) << c.source;
     EXPECT_NE(r.errors.find(c.error), std::string::npos) << c.source << "\n" << r.errors;
   }
+}
+
+Result CompileFiles(const std::string& body, PrintFiles& files) {
+  formc::Diagnostics diags;
+  Result r;
+  const auto compiled = CompilePrintFiles("print TEST\n" + body, "t.print", TestForm(), diags);
+  r.errors = diags.Text();
+  if (compiled) {
+    files = *compiled;
+    r.bytes = files.printFile;
+  }
+  return r;
+}
+
+// A Data Only page prints its values alone; its text goes into the PCL overlay, each piece
+// placed where a Laser run prints a value written at the same line and column.
+TEST(PrintSourceOverlays, TheTextOfADataOnlyPageIsItsOverlay) {
+  PrintFiles files;
+  const Result r = CompileFiles(
+      "section 1\npage 1\nmerge DOC\n|Draft text\n"
+      "section 2\npage 1\n|Form 1040\nmerge F1040A\nblank 2\n"
+      "|Wages  here   [L1]   rest\n+ <BOX=1> X\n|[L2]\n",
+      files);
+  ASSERT_TRUE(r.bytes) << r.errors;
+  EXPECT_EQ(*r.bytes, Page1(B({244}) + "DOC*Draft text" + B({221})) + "//2" +
+                          B({228, '1', 221, 244}) + "F1040A*" +
+                          B({221, 221, 223, 16, 225, 0, 223, 3, 226, 2, 0, '1', 221, 223, 2, 225, 1, 221, 240}));
+  ASSERT_EQ(files.overlays.size(), 1u);  // section 1's merge is a document marker only
+  const Overlay& overlay = files.overlays.at("F1040A");
+  EXPECT_EQ(overlay.line, 9);
+  EXPECT_EQ(overlay.bytes,
+            "\x1b&f0S"
+            "\x1b&a0R\x1b&a0CForm 1040"
+            "\x1b&a3R\x1b&a0CWages  here"
+            "\x1b&a3R\x1b&a19Crest"
+            "\x1b&a3R\x1b&a7CX"
+            "\x1b&f1S");
+  EXPECT_TRUE(files.graphicFile.empty());
 }
 
 TEST(PrintSourceRefusals, TheHeaderNamesTheFormsStem) {
@@ -177,6 +220,30 @@ TEST(PrintSources, TheCommandLineWritesNothingOnAnError) {
   EXPECT_FALSE(std::filesystem::exists(dir / "out" / "F1040.P93"));
   std::ostringstream usage;
   EXPECT_EQ(RunPrintc({"x.print"}, usage), 2);
+  std::filesystem::remove_all(dir);
+}
+
+// Each overlay is one file beside the print files, so two sources may not both merge it.
+TEST(PrintSources, TheCommandLineWritesOverlaysAndRefusesOneMergedTwice) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kelvra_printc_hp";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "forms");
+  for (const char* form : {"01_f1040.form", "02_f1040a.form"}) {
+    std::filesystem::copy_file(std::string(KELVRA_DATA_SOURCES) + "/forms/" + form, dir / "forms" / form);
+  }
+  std::ofstream(dir / "01_f1040.print") << "print F1040\nsection 2\npage 1\nmerge PAGE1\n|Form\n";
+  std::ofstream(dir / "02_f1040a.print") << "print F1040A\nsection 2\npage 1\n|\nmerge PAGE1\n";
+  const std::vector<std::string> args = {"--out-dir", (dir / "out").string(), "--forms-dir",
+                                         (dir / "forms").string(), (dir / "01_f1040.print").string()};
+  std::ostringstream err;
+  ASSERT_EQ(RunPrintc(args, err), 0) << err.str();
+  EXPECT_EQ(ReadAll(dir / "out" / "PAGE1.HP"), "\x1b&f0S\x1b&a0R\x1b&a0CForm\x1b&f1S");
+  std::vector<std::string> both = args;
+  both.push_back((dir / "02_f1040a.print").string());
+  std::ostringstream twice;
+  EXPECT_EQ(RunPrintc(both, twice), 1);
+  EXPECT_NE(twice.str().find("02_f1040a.print:5: the overlay PAGE1.HP is merged by "), std::string::npos)
+      << twice.str();
   std::filesystem::remove_all(dir);
 }
 

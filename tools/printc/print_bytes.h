@@ -26,5 +26,7 @@ inline constexpr std::uint8_t kKeywordPaper = print::kPaperKeyword;
 inline constexpr std::uint8_t kCheckEfile = print::kElectronicCheckMark;
 inline constexpr std::uint8_t kCheckPaper = print::kPaperCheckMark;
 inline constexpr std::uint8_t kKeywordEnd = '*';
+inline constexpr std::uint8_t kImage = print::kImage;          // slot
+inline constexpr std::uint8_t kDoubleStrike = print::kCodeL;   // code L
 
 }  // namespace kelvra::printc::bytes

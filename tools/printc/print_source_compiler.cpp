@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <set>
+#include <utility>
 #include <vector>
 
+#include "tools/printc/laser_overlay.h"
 #include "tools/printc/print_bytes.h"
 
 namespace kelvra::printc {
@@ -42,32 +44,44 @@ struct RowItem {
   std::string command;  // the command bytes of a value, check mark or keyword
 };
 
+// The statement word of a line and what follows it.
+std::pair<std::string_view, std::string_view> SplitStatement(std::string_view raw) {
+  const std::string_view stmt = Trim(raw);
+  const std::size_t space = stmt.find(' ');
+  const std::string_view word = stmt.substr(0, space);
+  const std::string_view arg =
+      space == std::string_view::npos ? std::string_view{} : Trim(stmt.substr(space + 1));
+  return {word, arg};
+}
+
+bool IsRowLine(std::string_view raw) { return !raw.empty() && (raw.front() == '|' || raw.front() == '+'); }
+
+// Overlay names of a derived Data Only section: the stem cut to this, then the page character.
+constexpr std::size_t kOverlayStemLength = 7;
+
 class Compiler {
  public:
   Compiler(const std::string& file, const FormFields& form, formc::Diagnostics& diags)
       : file_(file), form_(form), diags_(diags) {}
 
-  std::optional<std::string> Run(std::string_view text) {
-    const std::size_t before = diags_.List().size();
+  std::optional<PrintFiles> Run(std::string_view text) {
+    errorsBefore_ = diags_.List().size();
     const auto lines = SplitLines(text);
     bool headerSeen = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       line_ = static_cast<int>(i + 1);
       const std::string_view raw = lines[i];
-      if (!raw.empty() && (raw.front() == '|' || raw.front() == '+')) {
+      if (IsRowLine(raw)) {
         if (!headerSeen) Error("a print source starts with `print STEM`");
         headerSeen = true;
-        Row(raw.substr(1), raw.front() == '+');
+        Line(raw);
         continue;
       }
       const std::string_view stmt = Trim(raw);
       if (stmt.empty() || stmt.front() == '#') continue;
-      const std::size_t space = stmt.find(' ');
-      const std::string_view word = stmt.substr(0, space);
-      const std::string_view arg =
-          space == std::string_view::npos ? std::string_view{} : Trim(stmt.substr(space + 1));
       if (!headerSeen) {
         headerSeen = true;
+        const auto [word, arg] = SplitStatement(raw);
         if (word != "print") {
           Error("a print source starts with `print STEM`");
         } else if (arg != form_.stem) {
@@ -76,46 +90,102 @@ class Compiler {
         }
         continue;
       }
-      EndRow();
-      if (word == "section") {
-        Section(arg);
-      } else if (word == "page") {
-        Page(arg);
-      } else if (word == "blank") {
-        Blank(arg);
-      } else if (word == "merge") {
-        Merge(arg);
-      } else {
-        Error("unknown statement `" + std::string(word) + "`");
-      }
+      Line(raw);
     }
     line_ = static_cast<int>(lines.size());
     if (!headerSeen) Error("a print source starts with `print STEM`");
     EndPage();
-    if (diags_.List().size() != before) return std::nullopt;
-    return out_;
+    if (diags_.List().size() != errorsBefore_) return std::nullopt;
+    return std::move(files_);
   }
 
  private:
-  void Error(std::string message) { diags_.Error(file_, line_, std::move(message)); }
+  void Error(std::string message) { ErrorAt(line_, std::move(message)); }
+  void ErrorAt(int line, std::string message) { diags_.Error(file_, line, std::move(message)); }
+
+  // One row or statement of the source; the rows and statements of section 1 are kept for the
+  // sections made like it.
+  void Line(std::string_view raw) {
+    const bool recording = recording_;
+    Statement(raw);
+    if (recording && recording_) draftLines_.push_back(raw);
+  }
+
+  void Statement(std::string_view raw) {
+    if (IsRowLine(raw)) {
+      Row(raw.substr(1), raw.front() == '+');
+      return;
+    }
+    const auto [word, arg] = SplitStatement(raw);
+    EndRow();
+    if (word == "section") {
+      Section(arg);
+    } else if (word == "page") {
+      Page(arg);
+    } else if (word == "blank") {
+      Blank(arg);
+    } else if (word == "merge") {
+      Merge(arg);
+    } else {
+      Error("unknown statement `" + std::string(word) + "`");
+    }
+  }
 
   void Put(std::uint8_t b) {
-    out_ += static_cast<char>(b);
+    *out_ += static_cast<char>(b);
     lastWasSlash_ = false;
   }
 
+  // `section M` or `section M like 1`.
   void Section(std::string_view arg) {
-    if (arg != "1" && arg != "2" && arg != "4") {
+    std::string_view mode = arg;
+    std::string_view from;
+    const std::size_t like = arg.find(" like ");
+    if (like != std::string_view::npos) {
+      mode = Trim(arg.substr(0, like));
+      from = Trim(arg.substr(like + 6));
+    }
+    if (mode != "1" && mode != "2" && mode != "4") {
       Error("a section is 1 (Draft), 2 (Data Only) or 4 (Graphic)");
       return;
     }
     EndPage();
-    if (!modes_.insert(arg[0]).second) Error("section " + std::string(arg) + " given twice");
+    if (!modes_.insert(mode[0]).second) Error("section " + std::string(mode) + " given twice");
+    section_ = mode[0];
+    // The Graphic section is a print file of its own, which the interpreter opens for Graphic.
+    out_ = section_ == '4' ? &files_.graphicFile : &files_.printFile;
     Put(bytes::kSectionMark);
     Put(bytes::kSectionMark);
-    Put(static_cast<std::uint8_t>(arg[0]));
+    Put(static_cast<std::uint8_t>(section_));
     inSection_ = true;
     pages_.clear();
+    recording_ = section_ == '1' && like == std::string_view::npos;
+    if (like == std::string_view::npos) return;
+    if (from != "1" || section_ == '1') {
+      Error("a section is made like section 1 only: `section 2 like 1` or `section 4 like 1`");
+      return;
+    }
+    if (draftLines_.empty()) {
+      Error("`section " + std::string(mode) + " like 1` follows the pages of section 1");
+      return;
+    }
+    if (diags_.List().size() != errorsBefore_) return;  // section 1's errors are reported already
+    Derive();
+  }
+
+  // The pages of section 1 again in the current section, every row, blank line and marker as
+  // section 1 has them. A Data Only page takes the overlay named for its page instead of
+  // section 1's document markers.
+  void Derive() {
+    const bool dataOnly = section_ == '2';
+    for (const std::string_view raw : draftLines_) {
+      const auto [word, arg] = SplitStatement(raw);
+      if (dataOnly && !IsRowLine(raw) && word == "merge") continue;
+      Statement(raw);
+      if (dataOnly && !IsRowLine(raw) && word == "page" && inPage_) {
+        Merge(form_.stem.substr(0, kOverlayStemLength) + std::string(arg));
+      }
+    }
   }
 
   void Page(std::string_view arg) {
@@ -131,13 +201,25 @@ class Compiler {
     if (!pages_.insert(arg[0]).second) Error("page " + std::string(arg) + " given twice");
     Put(bytes::kPageStart);
     Put(static_cast<std::uint8_t>(arg[0]));
+    // A Graphic page prints the form's text heavy; the interpreter prints each value between
+    // code M and code L, so the values come out in normal weight.
+    if (section_ == '4') Put(bytes::kDoubleStrike);
     inPage_ = true;
+    linesEnded_ = 0;
+    overlay_ = LaserOverlay{};
+    overlayName_.clear();
+    firstTextLine_ = 0;
+  }
+
+  void PutEndLine() {
+    Put(bytes::kEndLine);
+    ++linesEnded_;
   }
 
   // A row's line ends only when the next line is not an overlay of it.
   void EndRow() {
     if (!rowOpen_) return;
-    Put(bytes::kEndLine);
+    PutEndLine();
     rowOpen_ = false;
   }
 
@@ -146,6 +228,14 @@ class Compiler {
     if (!inPage_) return;
     Put(bytes::kPageEnd);
     inPage_ = false;
+    if (section_ != '2') return;
+    if (!overlayName_.empty()) {
+      files_.overlays[overlayName_] = Overlay{overlay_.Bytes(), overlayLine_};
+    } else if (firstTextLine_ != 0) {
+      ErrorAt(firstTextLine_,
+              "a Data Only page prints values only: the text of its rows goes into the page's "
+              "laser overlay, and the page has no `merge NAME`");
+    }
   }
 
   void Blank(std::string_view arg) {
@@ -159,11 +249,11 @@ class Compiler {
       Error("blank takes a count of lines, 1..99");
       return;
     }
-    for (int k = 0; k < n; ++k) Put(bytes::kEndLine);
+    for (int k = 0; k < n; ++k) PutEndLine();
   }
 
-  // The document marker of an electronic run's list file, which is also the overlay file
-  // (NAME.HP) that Laser mode merges under the values.
+  // The document marker of an electronic run's list file; on a Data Only page also the laser
+  // overlay (NAME.HP) that a Laser run merges under the values.
   void Merge(std::string_view arg) {
     if (!inPage_) {
       Error("merge stands inside a page");
@@ -171,8 +261,20 @@ class Compiler {
     }
     if (arg.empty() || arg.size() > 8 ||
         arg.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") != std::string_view::npos) {
-      Error("merge names a file stem: 1..8 upper-case letters and digits");
+      Error("merge names a file stem: 1..8 upper-case letters and digits, not " + std::string(arg));
       return;
+    }
+    if (section_ == '2') {
+      if (!overlayName_.empty()) {
+        Error("a Data Only page merges one overlay; this one merges " + overlayName_ + " already");
+        return;
+      }
+      if (files_.overlays.count(std::string(arg)) != 0) {
+        Error("the overlay " + std::string(arg) + ".HP is merged by another page already");
+        return;
+      }
+      overlayName_ = arg;
+      overlayLine_ = line_;
     }
     Put(bytes::kDocument);
     for (const char c : arg) Put(static_cast<std::uint8_t>(c));
@@ -360,6 +462,12 @@ class Compiler {
     // an overlay row, which writes over a line already written.
     int column = overlay ? -1 : 0;
     for (const RowItem& item : items) {
+      if (section_ == '2' && item.command.empty()) {
+        // The pre-printed form has this text: the overlay draws it, the page prints none.
+        overlay_.AddText(linesEnded_, item.cell, item.text);
+        if (firstTextLine_ == 0) firstTextLine_ = line_;
+        continue;
+      }
       if (column != item.cell) {
         Put(bytes::kTab);
         Put(static_cast<std::uint8_t>(item.cell + 1));
@@ -404,21 +512,38 @@ class Compiler {
   const std::string& file_;
   const FormFields& form_;
   formc::Diagnostics& diags_;
+  std::size_t errorsBefore_ = 0;  // the diagnostics may hold other sources' errors
   int line_ = 0;
-  std::string out_;
+  PrintFiles files_;
+  std::string* out_ = &files_.printFile;  // the file the current section goes into
   bool lastWasSlash_ = false;
+  char section_ = 0;
   bool inSection_ = false;
   bool inPage_ = false;
   bool rowOpen_ = false;  // a row's items are written and its line not yet ended
   std::set<char> modes_;
   std::set<char> pages_;
+  bool recording_ = false;                   // section 1 is being read
+  std::vector<std::string_view> draftLines_;  // its rows and statements, for `like`
+  int linesEnded_ = 0;     // lines of the current page ended so far
+  LaserOverlay overlay_;   // the current Data Only page's text
+  std::string overlayName_;
+  int overlayLine_ = 0;
+  int firstTextLine_ = 0;  // the first row of the current Data Only page with text
 };
 
 }  // namespace
 
+std::optional<PrintFiles> CompilePrintFiles(std::string_view text, const std::string& file,
+                                            const FormFields& form, formc::Diagnostics& diags) {
+  return Compiler(file, form, diags).Run(text);
+}
+
 std::optional<std::string> CompilePrintSource(std::string_view text, const std::string& file,
                                               const FormFields& form, formc::Diagnostics& diags) {
-  return Compiler(file, form, diags).Run(text);
+  auto files = CompilePrintFiles(text, file, form, diags);
+  if (!files) return std::nullopt;
+  return std::move(files->printFile);
 }
 
 }  // namespace kelvra::printc

@@ -1,7 +1,8 @@
 // Compiles a print source (data/print/NN_stem.print) into the bytes of the form's print file
 // (STEM.P93): sections per print mode, pages, the form's fixed text and where each field's
-// value, check mark or keyword value goes. Errors go to the diagnostics with file and line;
-// compiling goes on after an error so that one run reports as many as it can.
+// value, check mark or keyword value goes; besides it the Graphic print file (GXSTEM.P93) and
+// the laser overlays (NAME.HP) of the Data Only pages. Errors go to the diagnostics with file
+// and line; compiling goes on after an error so that one run reports as many as it can.
 #pragma once
 
 #include <map>
@@ -20,7 +21,24 @@ struct FormFields {
   std::map<std::string, int> widthOf;   // field name -> printed width of its value (if known)
 };
 
-// The bytes of the print file, or nothing when the source has errors.
+// A laser overlay and the line of the `merge` statement that names it.
+struct Overlay {
+  std::string bytes;
+  int line = 0;
+};
+
+// Everything one print source compiles to.
+struct PrintFiles {
+  std::string printFile;     // STEM.P93: the Draft and Data Only sections
+  std::string graphicFile;   // GXSTEM.P93: the Graphic section; empty when there is none
+  std::map<std::string, Overlay> overlays;  // overlay name (without ".HP") -> its bytes
+};
+
+// The files of the source, or nothing when the source has errors.
+std::optional<PrintFiles> CompilePrintFiles(std::string_view text, const std::string& file,
+                                            const FormFields& form, formc::Diagnostics& diags);
+
+// The bytes of the print file (STEM.P93) alone, or nothing when the source has errors.
 std::optional<std::string> CompilePrintSource(std::string_view text, const std::string& file,
                                               const FormFields& form, formc::Diagnostics& diags);
 

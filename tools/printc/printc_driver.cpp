@@ -11,6 +11,8 @@
 
 namespace kelvra::printc {
 
+std::string GraphicFileName(const std::string& stem) { return "GX" + stem + ".P93"; }
+
 int RunPrintc(const std::vector<std::string>& args, std::ostream& err) {
   std::string outDir, formsDir;
   std::vector<std::string> sources;
@@ -27,7 +29,8 @@ int RunPrintc(const std::vector<std::string>& args, std::ostream& err) {
     return 2;
   }
   formc::Diagnostics diags;
-  std::map<std::string, std::string> files;  // print file name -> bytes
+  std::map<std::string, std::string> files;  // file name -> bytes
+  std::map<std::string, std::string> overlaySource;  // overlay file name -> the source naming it
   for (const std::string& path : sources) {
     const std::filesystem::path p(path);
     if (p.extension() != ".print") {
@@ -45,14 +48,24 @@ int RunPrintc(const std::vector<std::string>& args, std::ostream& err) {
         (std::filesystem::path(formsDir) / p.stem()).string() + ".form";
     const auto form = LoadFormFields(formPath, formsDir, diags);
     if (!form) continue;
-    const auto bytes = CompilePrintSource(text.str(), path, *form, diags);
-    if (!bytes) continue;
+    const auto compiled = CompilePrintFiles(text.str(), path, *form, diags);
+    if (!compiled) continue;
     const std::string name = form->stem + ".P93";
     if (files.count(name) != 0) {
       diags.Error(path, 0, "a second source for " + name);
       continue;
     }
-    files[name] = *bytes;
+    files[name] = compiled->printFile;
+    if (!compiled->graphicFile.empty()) files[GraphicFileName(form->stem)] = compiled->graphicFile;
+    for (const auto& [overlay, data] : compiled->overlays) {
+      const std::string file = overlay + ".HP";
+      const auto [it, fresh] = overlaySource.emplace(file, path);
+      if (!fresh) {
+        diags.Error(path, data.line, "the overlay " + file + " is merged by " + it->second + " too");
+        continue;
+      }
+      files[file] = data.bytes;
+    }
   }
   if (!diags.Empty()) {
     err << diags.Text();

@@ -7,10 +7,15 @@
 
 namespace kelvra::printc {
 
+// The print file of a form's Graphic section, which the interpreter opens for Graphic mode.
+std::string GraphicFileName(const std::string& stem);
+
 // printc --out-dir DIR --forms-dir DIR SOURCE...
 // Each print source NN_stem.print is compiled against the form source NN_stem.form of the
-// forms folder and becomes STEM.P93 (STEM the form's catalogue stem) in the output folder.
-// On success writes every print file and returns 0; on any error prints "file:line: message"
+// forms folder and becomes STEM.P93 (STEM the form's catalogue stem) in the output folder,
+// with GXSTEM.P93 when it has a Graphic section and NAME.HP for each laser overlay its Data
+// Only pages merge; two sources merging one overlay are refused.
+// On success writes every file and returns 0; on any error prints "file:line: message"
 // lines to err, writes nothing and returns 1; 2 for a usage error.
 int RunPrintc(const std::vector<std::string>& args, std::ostream& err);
 
