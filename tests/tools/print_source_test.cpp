@@ -163,6 +163,56 @@ TEST(PrintSourceOverlays, TheTextOfADataOnlyPageIsItsOverlay) {
   EXPECT_TRUE(files.graphicFile.empty());
 }
 
+// `section 2 like 1` is section 1 again as Data Only: the same lines and markers, the text in
+// each page's overlay, named for the stem and the page; section 1's document markers stay
+// behind.
+TEST(PrintSourceDerived, ADataOnlySectionLikeSection1IsItsPagesWrittenOut) {
+  const std::string draft =
+      "|Form TEST   1993\n"
+      "blank 2\n"
+      "|1 Wages  [L1         ]   {NAME:paper}\n"
+      "|  [ ] Box one\n"
+      "+   <BOX=1:efile>\n"
+      "|[L2:supp]   {SSN}\n";
+  PrintFiles derived;
+  const Result d = CompileFiles("section 1\npage 1\nmerge DOC\n" + draft + "page 2\n|Two\n" +
+                                    "section 2 like 1\n",
+                                derived);
+  ASSERT_TRUE(d.bytes) << d.errors;
+  PrintFiles written;
+  const Result w = CompileFiles("section 1\npage 1\nmerge DOC\n" + draft + "page 2\n|Two\n" +
+                                    "section 2\npage 1\nmerge TEST1\n" + draft +
+                                    "page 2\nmerge TEST2\n|Two\n",
+                                written);
+  ASSERT_TRUE(w.bytes) << w.errors;
+  EXPECT_EQ(*d.bytes, *w.bytes);
+  ASSERT_EQ(derived.overlays.size(), 2u);
+  for (const char* name : {"TEST1", "TEST2"}) {
+    EXPECT_EQ(derived.overlays.at(name).bytes, written.overlays.at(name).bytes) << name;
+  }
+  EXPECT_NE(derived.overlays.at("TEST2").bytes.find("\x1b&a0R\x1b&a0CTwo"), std::string::npos);
+}
+
+TEST(PrintSourceRefusals, ASectionIsMadeLikeSection1Only) {
+  struct Case {
+    std::string source;
+    std::string error;
+  } cases[] = {
+      {"section 2 like 1\n", "t.print:2: `section 2 like 1` follows the pages of section 1"},
+      {"section 1\npage 1\n|x\nsection 2 like 2\n", "t.print:5: a section is made like section 1 only"},
+      {"section 1 like 1\n", "t.print:2: a section is made like section 1 only"},
+      {"section 1\npage a\n|x\nsection 2 like 1\n", "t.print:5: merge names a file stem"},
+      // The derived overlay's name is taken already.
+      {"section 1\npage 1\n|x\nsection 2 like 1\npage 2\nmerge TEST1\n",
+       "t.print:7: the overlay TEST1.HP is merged by another page already"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Compile(c.source);
+    EXPECT_FALSE(r.bytes) << c.source;
+    EXPECT_NE(r.errors.find(c.error), std::string::npos) << c.source << "\n" << r.errors;
+  }
+}
+
 TEST(PrintSourceRefusals, TheHeaderNamesTheFormsStem) {
   formc::Diagnostics diags;
   EXPECT_FALSE(CompilePrintSource("section 1\n", "t.print", TestForm(), diags));
