@@ -17,7 +17,10 @@ struct Refusal {
 
 std::string ManyLines(int n) {
   std::string body = "page 0\n";
-  for (int k = 0; k < n; ++k) body += "line 1 1 \"x\"\n";
+  // Each at a cell of its own: text lines may not cover one another.
+  for (int k = 0; k < n; ++k) {
+    body += "line " + std::to_string(1 + k / 40) + " " + std::to_string(1 + (k % 40) * 2) + " \"x\"\n";
+  }
   return body;
 }
 
@@ -80,6 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{Form("page 1\nfield 3 1 2 A\nfield 3 2 2 B\nfields\nA A\nB A\n"),
                 "t.form:8: field B overlaps field A on row 3"},
         Refusal{Form("page 1\nfield 3 1 2 7\nfields\n7 A\n"), "t.form:6: key '7' is no field name"},
+        // A text line may not hide what the picture draws.
+        Refusal{Form("page 1\nscreen 3\n|Wages\nend\nline 3 4 \"tips\"\n"),
+                "t.form:7: the text covers the text at row 3, column 1 (line 5)"},
+        Refusal{Form("page 1\nfield 3 5 4 A\nline 3 2 \"xxxx\"\nfields\nA A\n"),
+                "t.form:5: the text covers field A on row 3"},
         Refusal{Form("page 1\nscreen 3\n|[K\nend\n"), "t.form:5: field at column 2 has no closing ']'"},
         Refusal{Form("page 1\nscreen 3\n|[K x]\nend\n"),
                 "t.form:5: field at column 2 must hold its key at the left and nothing else"},

@@ -311,6 +311,28 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
     }
   }
 
+  // A `line` statement writes where the picture leaves room: over a picture's text or a
+  // field its text would hide what the picture shows.
+  for (const SourcePage& page : src.pages) {
+    for (const SourceText& t : page.texts) {
+      if (!t.statement) continue;
+      const int end = t.column + CellCount(t.text);
+      for (const SourceText& other : page.texts) {
+        if (&other == &t || other.row != t.row) continue;
+        if (t.column < other.column + CellCount(other.text) && other.column < end) {
+          error(t.line, "the text covers the text at row " + std::to_string(other.row) + ", column " +
+                            std::to_string(other.column) + " (line " + std::to_string(other.line) + ")");
+        }
+      }
+      for (const CompiledField& f : out.fields) {
+        if (f.page != page.number || f.row != t.row) continue;
+        if (t.column < f.column + std::max(f.length, 1) && f.column < end) {
+          error(t.line, "the text covers field " + f.name + " on row " + std::to_string(f.row));
+        }
+      }
+    }
+  }
+
   // Pages and their texts.
   std::size_t lineCount = 0;
   std::size_t fieldIndex = 0;

@@ -22,6 +22,7 @@ struct SourceText {
   bool hot = false;     // a hot-key (menu item) line
   UnitText text;
   int line = 0;
+  bool statement = false;  // from a `line` statement rather than a picture
 };
 
 // Where a field is drawn: from a picture's [KEY  ] or a `field` statement.

@@ -446,7 +446,7 @@ class Parser {
     const auto row = Number(tok[1], 1, kRows, "row");
     const auto column = Number(tok[2], 1, kColumns, "column");
     if (!row || !column) return;
-    SourceText text{*row, *column, 0, false, {}, lineNo_};
+    SourceText text{*row, *column, 0, false, {}, lineNo_, true};
     for (std::size_t k = 3; k + 1 < tok.size(); ++k) {
       const std::string opt = ToUtf8(tok[k]);
       if (opt == "hot") {
