@@ -44,8 +44,8 @@ void RunSetUp(core::System& sys) {
 }
 
 // The steps of a print run over saved returns: the set-up menu over driver tables of its
-// own (a change of printer type loads the driver there), the ready check, and each marked
-// return loaded over a cleared return.
+// own (a change of printer type loads the driver there), the ready check, blank forms, and
+// each marked return loaded over a cleared return.
 print::PrintRunSteps PrintRunSteps() {
   print::PrintRunSteps steps;
   auto tables = std::make_shared<print::DriverTables>();
@@ -56,6 +56,10 @@ print::PrintRunSteps PrintRunSteps() {
   steps.PrintOneReturn = [](core::System& sys, char /*mode*/) {
     print::ToolkitPrintScreen screen(sys.tk);
     return print::PrintReturnInMemory(sys, screen);
+  };
+  steps.PrintBlankForms = [](core::System& sys) {
+    print::ToolkitPrintScreen screen(sys.tk);
+    print::PrintBlankFormsRun(sys, screen);
   };
   steps.LoadReturn = [](core::System& sys) {
     const std::string name = sys.CurrentReturnName;

@@ -13,9 +13,11 @@ void ScriptKeyboard::Type(const char* text) {
   for (; *text != '\0'; ++text) Push(Ordinary(static_cast<std::uint8_t>(*text)));
 }
 
-bool ScriptKeyboard::KeyAvailable(int /*waitMs*/) {
+bool ScriptKeyboard::KeyAvailable(int waitMs) {
   if (!keys_.empty()) return true;
-  if (++emptyPolls_ > kEmptyPollLimit) throw InputExhausted();
+  // A look without waiting is a program at work checking for Esc (a print run does so for
+  // every byte it prints), not one idling for a key: only waiting looks count.
+  if (waitMs > 0 && ++emptyPolls_ > kEmptyPollLimit) throw InputExhausted();
   return false;
 }
 

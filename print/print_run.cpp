@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/copy_summary.h"
+#include "print/blank_forms.h"
 #include "core/copy_selection.h"
 #include "core/form_binding.h"
 #include "core/join_path.h"
@@ -208,9 +209,7 @@ class ReturnPrintRun {
   }
 
   int Print(PrintMarks& marks) {
-    LoadDriver(sys_, tables_);
-    page_.SetReturnName(sys_.CurrentReturnName);
-    page_.SetInitBytes(ParseInitString(sys_.options.InitString));
+    Prepare();
     ReturnPrintSteps steps;
     steps.openOutput = [this] { return OpenPrintOutput(); };
     steps.discardOutput = [this] { DiscardOutput(); };
@@ -220,6 +219,20 @@ class ReturnPrintRun {
     const int result = PrintOneReturn(sys_, marks, steps);
     CloseOutput();
     return result;
+  }
+
+  // The forms the preparer checks, with no data, into the output of the return's name.
+  void PrintBlank() {
+    Prepare();
+    BlankFormSteps steps;
+    steps.openOutput = [this] {
+      page_.SetReturnName(sys_.CurrentReturnName);  // "TAX" when the return had no name
+      return OpenPrintOutput();
+    };
+    steps.printForm = [this](std::uint8_t formType) { return PrintBlankForm(formType); };
+    steps.closeOutput = [this] { CloseOutput(); };
+    steps.copies = CopiesWanted(sys_.options.Copies);
+    PrintBlankForms(sys_, steps);
   }
 
  private:
@@ -234,8 +247,27 @@ class ReturnPrintRun {
       return type < sys_.forms.size() ? static_cast<int>(sys_.forms[type].CopyCount) : 0;
     };
     hooks.readerChanged = [this](PrintFileReader* reader) { reader_ = reader; };
-    hooks.setUpFieldsForPrinting = [this] { core::SetUpForm(sys_, formType_); };
+    // A blank form has no fields of the return to set up.
+    hooks.setUpFieldsForPrinting = [this] {
+      if (formType_ != 0) core::SetUpForm(sys_, formType_);
+    };
     return hooks;
+  }
+
+  void Prepare() {
+    LoadDriver(sys_, tables_);
+    page_.SetReturnName(sys_.CurrentReturnName);
+    page_.SetInitBytes(ParseInitString(sys_.options.InitString));
+  }
+
+  int PrintBlankForm(std::uint8_t formType) {
+    const FormClassing classing = ClassifyForm(sys_.forms, formType, ElectronicRun(sys_.options));
+    if (!classing.printed) return 0;
+    FormJob job = BlankPrintJob(sys_, formType);
+    job.formClass = classing.formClass;
+    formType_ = 0;
+    page_.State().underline = false;
+    return page_.PrintForm(job);
   }
 
   void StartPass() {
@@ -281,6 +313,14 @@ int PrintReturnInMemory(core::System& sys, PrintScreen& screen) {
   return run.Print(marks);
 }
 
+void PrintBlankFormsRun(core::System& sys, PrintScreen& screen) {
+  // A return without a name prints as "TAX" for this run only.
+  const std::string name = sys.CurrentReturnName;
+  ReturnPrintRun run(sys, screen);
+  run.PrintBlank();
+  sys.CurrentReturnName = name;
+}
+
 int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)>& optionsMenu) {
   ToolkitPrintScreen screen(sys.tk);
   return PrintCurrentReturn(sys, optionsMenu, screen);
@@ -294,8 +334,10 @@ int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)
   }
   const bool toPrinter = sys.options.PrintToList != 'Y' && sys.options.ListToDisk != 'Y';
   if (toPrinter && !CheckPrinterReady(sys)) return 0;
-  // Blank forms have a run of their own, which the editor does not offer yet.
-  if (sys.options.PrintScope == '4') return 0;
+  if (sys.options.PrintScope == '4') {
+    PrintBlankFormsRun(sys, screen);
+    return 0;
+  }
   // A return without a name prints, and names its list file, as "TAX" for this run only.
   const std::string name = sys.CurrentReturnName;
   if (name.find_first_not_of(' ') == std::string::npos) sys.CurrentReturnName = "TAX     ";

@@ -53,7 +53,8 @@ char PersonOfCopy(const core::System& sys, int copyIndex);
 int PrintOneReturn(core::System& sys, PrintMarks& marks, const ReturnPrintSteps& steps);
 
 // The form editor's Print command: the return in memory printed on the printer of the options
-// or into a list file. Returns the key that left the options menu (Esc or F10), else 0.
+// or into a list file, or blank forms when the options menu chose them. Returns the key that
+// left the options menu (Esc or F10), else 0.
 // The options menu is shown by optionsMenu when given: it returns 182 to print.
 int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)>& optionsMenu = {});
 // The same with the progress texts and keys of the screen given.
@@ -64,5 +65,11 @@ int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)
 // options, into the output OpenPrintOutput gives, which is closed afterwards: a list file is
 // named by the return and put in the directory of the run. kStopPrinting when stopped.
 int PrintReturnInMemory(core::System& sys, PrintScreen& screen);
+
+// Blank forms: the forms the preparer checks in the form list printed with no data, each
+// Copies times, through the driver of the options into the printer or the list file of the
+// return's name ("TAX" when it has none; the name is the return's again afterwards).
+// PrintScope is '1' afterwards.
+void PrintBlankFormsRun(core::System& sys, PrintScreen& screen);
 
 }  // namespace kelvra::print
