@@ -53,12 +53,13 @@ void ClearForPage(ui::Toolkit& tk) {
 }
 
 // The key set of the set-up pages: Esc and F10 (shown as Return) go back; on the menu Enter
-// also ends a choice.
-void SetKeys(ui::Toolkit& tk, bool menu) {
+// also ends a choice, on a screen the key it names.
+void SetKeys(ui::Toolkit& tk, bool menu, ui::KeyCode alsoEnds = 0) {
   ui::ResetKeySet(tk);
   std::size_t slot = 0;
   if (menu) tk.ExitKeyList[slot++] = ui::key::kEnter;
-  tk.ExitKeyList[slot] = ui::key::kEsc;
+  tk.ExitKeyList[slot++] = ui::key::kEsc;
+  tk.ExitKeyList[slot] = alsoEnds;
   tk.KeyAssignment[kF10Slot] = ui::label::kReturn;
   tk.PagingAllowed = 0;
 }
@@ -71,7 +72,8 @@ void DrawMenu(ui::Toolkit& tk) {
 
 }  // namespace
 
-ui::KeyCode RunSetUpScreen(SetUpMenuContext& ctx, int page, std::span<const SetUpSetting> settings) {
+ui::KeyCode RunSetUpScreen(SetUpMenuContext& ctx, int page, std::span<const SetUpSetting> settings,
+                           ui::KeyCode alsoEnds) {
   ui::Toolkit& tk = ctx.tk;
   ui::ScreenFields* fields = ctx.screens.ScreenFieldsOf(0);
   if (fields == nullptr) return ui::key::kEsc;
@@ -86,7 +88,7 @@ ui::KeyCode RunSetUpScreen(SetUpMenuContext& ctx, int page, std::span<const SetU
   entry.RoundToDollars = ctx.options.RoundToDollars;
   entry.PathExists = [&ctx](std::string_view path) { return DirectoryExists(ctx.fs, path); };
 
-  SetKeys(tk, false);
+  SetKeys(tk, false, alsoEnds);
   ClearForPage(tk);
   ui::ShowPageFields(tk, entry, 0, page, true);
   const ui::KeyCode key = ui::RunInputScreen(tk, entry, 0, page);

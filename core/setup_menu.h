@@ -77,8 +77,10 @@ ui::KeyCode PreparerScreen(SetUpMenuContext& ctx);
 
 // Runs field entry over one page of the menu screens, under their header, with its fields
 // bound to the settings in order, and copies the edited values back into the options.
-// Returns the key that ended the entry (Esc when the menu set has no fields).
-ui::KeyCode RunSetUpScreen(SetUpMenuContext& ctx, int page, std::span<const SetUpSetting> settings);
+// Returns the key that ended the entry (Esc when the menu set has no fields). A screen may
+// name one more key that ends it beside Esc and F10.
+ui::KeyCode RunSetUpScreen(SetUpMenuContext& ctx, int page, std::span<const SetUpSetting> settings,
+                           ui::KeyCode alsoEnds = 0);
 
 // Whether a DOS path names an existing directory (a trailing backslash allowed).
 bool DirectoryExists(platform::DosFileSystem& fs, std::string_view path);

@@ -9,7 +9,7 @@ ui::KeyCode PrintOptionsScreen(core::System& sys) {
   core::SetUpMenuContext context{sys.tk, sys.host.files, sys.options, sys.temp, sys.screens,
                                  [&sys](std::string_view file) { sys.screens.UseMenuScreenFile(file); },
                                  {}};
-  const ui::KeyCode key = core::RunSetUpScreen(context, kPrintOptionsPage, kPrintOptionSettings);
+  const ui::KeyCode key = core::RunSetUpScreen(context, kPrintOptionsPage, kPrintOptionSettings, ui::key::kF2);
   FinishPrintOptions(sys.options);
   return key;
 }

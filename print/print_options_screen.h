@@ -21,7 +21,7 @@ inline constexpr std::array kPrintOptionSettings = {
     core::SetUpSetting::kLineOffsetText,
 };
 
-// Runs the screen until Esc or F10 (returned); the offsets then take the values of their
+// Runs the screen until F2, Esc or F10 (returned); the offsets then take the values of their
 // texts.
 ui::KeyCode PrintOptionsScreen(core::System& sys);
 

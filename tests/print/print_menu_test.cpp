@@ -223,5 +223,24 @@ TEST_F(PrintMenuTest, ThePrintOptionsScreenEditsTheSettingsAndTheOffsets) {
   EXPECT_EQ(sys.options.LineOffset, -3);
 }
 
+// F2 ends the edit as Esc and F10 do, keeping what was typed.
+TEST_F(PrintMenuTest, ThePrintOptionsScreenEndsOnF2EscOrF10) {
+  sys.screens.UseMenuScreenFile(kPrintScreenFile);
+  struct Case {
+    ui::KeyCode end;
+    const char* name;
+  };
+  for (const auto& [end, name] : {Case{ui::key::kF2, "<F2>"}, Case{ui::key::kEsc, "<Esc>"}, Case{ui::key::kF10, "<F10>"}}) {
+    sys.options.FormsMode = '4';
+    sys.options.LineOffsetText = "0";
+    sys.options.LineOffset = 0;
+    ui::KeyCode key = 0;
+    ASSERT_TRUE(WithKeys(std::string("<End>-2") + name, [&] { key = PrintOptionsScreen(sys); })) << name;
+    EXPECT_EQ(key, end) << name;
+    EXPECT_EQ(sys.options.LineOffset, -2) << name;
+    EXPECT_EQ(sys.options.FormsMode, '4') << name;
+  }
+}
+
 }  // namespace
 }  // namespace kelvra::print
