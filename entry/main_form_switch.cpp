@@ -5,10 +5,14 @@
 #include <cstring>
 #include <map>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "core/copy_selection.h"
 #include "core/form_store.h"
 #include "forms/f1040_fields.h"
+#include "core/copy_add.h"
+#include "forms/divlist_fields.h"
 #include "forms/f2441_fields.h"
 #include "forms/field_place.h"
 #include "forms/sch1_fields.h"
@@ -38,6 +42,26 @@ constexpr std::array<ScheduleChange, 3> kScheduleChanges = {{
     {forms::sch3::kFormType, forms::schr::kFormType, forms::sch3::kFieldNames, forms::schr::kFieldNames},
 }};
 
+// Schedule 1 has more dividend rows than Schedule B: the rows beyond Schedule B's go into the
+// dividend list that hangs from Schedule B's line 5, so that no entry is lost.
+struct RowsBeyondForm {
+  std::uint8_t from;
+  std::string_view prefix;    // the schedule's columns are PREFIX + the list's column + "_n"
+  std::string_view listLine;  // the new form's line the list hangs from
+  std::uint8_t listType;
+  std::span<const char* const> listNames;
+  int listRows;
+};
+constexpr RowsBeyondForm kDividendRowsBeyond = {forms::sch1::kFormType, "DIV_", "DIV_LIST",
+                                                forms::divlist::kFormType, forms::divlist::kFieldNames, 45};
+
+int FieldNamed(std::span<const char* const> names, std::string_view name) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (name == names[i]) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 // For each field of the schedule, the field of the same name on the new form; -1 for one the
 // new form lacks.
 std::vector<int> FieldsByName(std::span<const char* const> from, std::span<const char* const> to) {
@@ -53,8 +77,19 @@ std::vector<int> FieldsByName(std::span<const char* const> from, std::span<const
   return map;
 }
 
+// One value moved from its place in the old line data to its place in the new (a text cut to
+// the new width keeps its ending NUL).
+void CopyValue(const forms::FieldPlace& from, std::span<const std::uint8_t> old, const forms::FieldPlace& to,
+               std::span<std::uint8_t> live) {
+  if (from.offset == forms::kNoPlace || to.offset == forms::kNoPlace) return;
+  if (from.offset + from.width > old.size() || to.offset + to.width > live.size()) return;
+  const std::size_t width = std::min(from.width, to.width);
+  std::copy_n(old.begin() + from.offset, width, live.begin() + to.offset);
+  if (to.fieldClass == 'A' && to.width > 0) live[to.offset + to.width - 1U] = 0;
+}
+
 // The new form's line data: each value moved from its place on the schedule to the place of
-// the field of the same name (a text cut to the new width keeps its ending NUL).
+// the field of the same name.
 void MoveValues(const core::System& sys, const ScheduleChange& change, const std::vector<int>& map,
                 const std::vector<std::uint8_t>& old, std::span<std::uint8_t> live) {
   std::fill(live.begin(), live.end(), std::uint8_t{0});
@@ -62,14 +97,18 @@ void MoveValues(const core::System& sys, const ScheduleChange& change, const std
   const std::span<const forms::FieldPlace> target = sys.store.places[change.to];
   for (std::size_t i = 0; i < map.size() && i < source.size(); ++i) {
     if (map[i] < 0 || static_cast<std::size_t>(map[i]) >= target.size()) continue;
-    const forms::FieldPlace& from = source[i];
-    const forms::FieldPlace& to = target[static_cast<std::size_t>(map[i])];
-    if (from.offset == forms::kNoPlace || to.offset == forms::kNoPlace) continue;
-    if (from.offset + from.width > old.size() || to.offset + to.width > live.size()) continue;
-    const std::size_t width = std::min(from.width, to.width);
-    std::copy_n(old.begin() + from.offset, width, live.begin() + to.offset);
-    if (to.fieldClass == 'A' && to.width > 0) live[to.offset + to.width - 1U] = 0;
+    CopyValue(source[i], old, target[static_cast<std::size_t>(map[i])], live);
   }
+}
+
+// Whether a field holds anything: a text or code other than blanks, a number other than 0.
+bool HoldsValue(const forms::FieldPlace& place, std::span<const std::uint8_t> data) {
+  if (place.offset == forms::kNoPlace || place.offset + place.width > data.size()) return false;
+  const auto bytes = data.subspan(place.offset, place.width);
+  if (place.fieldClass == 'A' || place.fieldClass == 'B') {
+    return std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0 && b != ' '; });
+  }
+  return std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0; });
 }
 
 // A copy's line data and state bytes while it changes type.
@@ -102,6 +141,84 @@ void Rehang(core::System& sys, std::uint8_t from, std::uint8_t to, const std::ve
     if (const auto at = ordinals.find(copy.ParentOrdinal); at != ordinals.end()) copy.ParentOrdinal = at->second;
     copy.ParentField = Mapped(map, copy.ParentField);
     copy.ParentField2 = Mapped(map, copy.ParentField2);
+  }
+}
+
+// The schedule's rows that the new form has no fields for, as fields of the old form by row
+// number, each with the name of its column in the list.
+std::map<int, std::vector<std::pair<int, std::string>>> RowsWithoutPlace(const ScheduleChange& change,
+                                                                         const std::vector<int>& map,
+                                                                         const RowsBeyondForm& rows) {
+  std::map<int, std::vector<std::pair<int, std::string>>> byRow;
+  for (std::size_t i = 0; i < map.size() && i < change.fromNames.size(); ++i) {
+    const std::string_view name = change.fromNames[i];
+    if (map[i] >= 0 || !name.starts_with(rows.prefix)) continue;
+    const std::size_t underscore = name.rfind('_');
+    if (underscore == std::string_view::npos || underscore <= rows.prefix.size()) continue;
+    const std::string_view number = name.substr(underscore + 1);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string_view::npos) continue;
+    const std::string column(name.substr(rows.prefix.size(), underscore - rows.prefix.size()));
+    byRow[std::stoi(std::string(number))].emplace_back(static_cast<int>(i), column);
+  }
+  return byRow;
+}
+
+// The list copy hanging from the line of the new form's copy: the one there, or a new one.
+int ListCopyOf(core::System& sys, const RowsBeyondForm& rows, std::uint8_t formType, int copyIndex,
+               std::uint8_t line) {
+  const core::FormCopy& parent = sys.store.copies[static_cast<std::size_t>(copyIndex)];
+  for (int i = 1; i <= sys.store.LastCopyIndex; ++i) {
+    const core::FormCopy& c = sys.store.copies[static_cast<std::size_t>(i)];
+    if (c.InUse() && c.CopyType == rows.listType && c.ParentType == formType &&
+        c.ParentOrdinal == parent.Ordinal && c.ParentField == line) {
+      return i;
+    }
+  }
+  return core::AddFormCopy(sys, rows.listType, copyIndex, line, line);
+}
+
+// Rows of the schedule beyond the new form's go, after the rows the list holds already, into
+// the list hanging from the new form's line.
+void CarryRowsBeyondForm(core::System& sys, const ScheduleChange& change, const std::vector<int>& map,
+                         const RowsBeyondForm& rows, int copyIndex, std::span<const std::uint8_t> old) {
+  if (change.from != rows.from) return;
+  const std::span<const forms::FieldPlace> source = sys.store.places[change.from];
+  const std::span<const forms::FieldPlace> target = sys.store.places[rows.listType];
+  std::vector<std::vector<std::pair<int, std::string>>> filled;
+  for (auto& [row, fields] : RowsWithoutPlace(change, map, rows)) {
+    if (std::any_of(fields.begin(), fields.end(), [&](const auto& f) {
+          return static_cast<std::size_t>(f.first) < source.size() &&
+                 HoldsValue(source[static_cast<std::size_t>(f.first)], old);
+        })) {
+      filled.push_back(fields);
+    }
+  }
+  if (filled.empty()) return;
+  const int line = FieldNamed(change.toNames, rows.listLine);
+  if (line < 0) return;
+  const int list = ListCopyOf(sys, rows, change.to, copyIndex, static_cast<std::uint8_t>(line));
+  if (list <= 0) return;  // the table is full: its message is up
+  sys.screens.MakeScreenCurrent(rows.listType);
+  if (core::SelectCopy(sys, rows.listType, list) != 1) return;
+  const std::span<std::uint8_t> live = sys.store.LiveData(rows.listType);
+
+  // The list's first row after the last that holds anything.
+  auto rowHolds = [&](int r) {
+    for (std::size_t i = 0; i < rows.listNames.size() && i < target.size(); ++i) {
+      const std::string_view name = rows.listNames[i];
+      if (name.ends_with("_" + std::to_string(r)) && HoldsValue(target[i], live)) return true;
+    }
+    return false;
+  };
+  int next = rows.listRows;
+  while (next > 0 && !rowHolds(next)) --next;
+  for (const auto& fields : filled) {
+    if (++next > rows.listRows) break;
+    for (const auto& [field, column] : fields) {
+      const int to = FieldNamed(rows.listNames, column + "_" + std::to_string(next));
+      if (to < 0 || static_cast<std::size_t>(to) >= target.size()) continue;
+      CopyValue(source[static_cast<std::size_t>(field)], old, target[static_cast<std::size_t>(to)], live);
+    }
   }
 }
 
@@ -149,6 +266,7 @@ void ChangeSchedule(core::System& sys, const ScheduleChange& change) {
     sys.store.FieldStateOf(change.to) = MappedState(c.state, map);
   }
   Rehang(sys, change.from, change.to, map, ordinals);
+  for (const CarriedCopy& c : carried) CarryRowsBeyondForm(sys, change, map, kDividendRowsBeyond, c.index, c.data);
 }
 
 }  // namespace

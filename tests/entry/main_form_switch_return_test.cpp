@@ -11,6 +11,7 @@
 #include "forms/f1040_fields.h"
 #include "forms/f1040a_fields.h"
 #include "forms/f2441_fields.h"
+#include "forms/divlist_fields.h"
 #include "forms/intlist_fields.h"
 #include "forms/sch1_fields.h"
 #include "forms/sch2_fields.h"
@@ -82,6 +83,38 @@ TEST_F(ScheduleChangeTest, TheSchedulesBecomeTheForm1040FormsWithTheirEntries) {
   EXPECT_EQ(Copy(elderly).ParentField, forms::f1040::L42);
   EXPECT_EQ(StateOf(0, forms::f1040::L8A), interest);
   EXPECT_EQ(StateOf(0, forms::f1040::L41), care);
+}
+
+TEST_F(ScheduleChangeTest, DividendRowsBeyondScheduleBGoIntoItsDividendList) {
+  namespace sch1 = forms::sch1;
+  const int schedule = Add(sch1::kFormType, f1040a::L8A);
+  EnterText(schedule, sch1::DIV_PAYER_1, "Acme Fund");
+  Enter(schedule, sch1::DIV_GROSS_1, 10'000);
+  EnterText(schedule, sch1::DIV_PAYER_11, "Beta Trust");
+  Enter(schedule, sch1::DIV_OWNER_11, '2');
+  Enter(schedule, sch1::DIV_GROSS_11, 2'500);
+  // Row 12 is empty and leaves no gap; row 13 holds an amount alone.
+  Enter(schedule, sch1::DIV_GROSS_13, 32);
+
+  ChangeToForm1040(sys);
+
+  ASSERT_EQ(CountOf(forms::divlist::kFormType), 1);
+  int list = 0;
+  for (int i = 1; i <= sys.store.LastCopyIndex; ++i) {
+    if (Copy(i).CopyType == forms::divlist::kFormType) list = i;
+  }
+  EXPECT_EQ(Copy(list).ParentType, forms::schb::kFormType);
+  EXPECT_EQ(Copy(list).ParentField, forms::schb::DIV_LIST);
+  EXPECT_EQ(Trimmed(Text(list, forms::divlist::PAYER_1)), "Beta Trust");
+  EXPECT_EQ(Value(list, forms::divlist::OWNER_1), '2');
+  EXPECT_EQ(Value(list, forms::divlist::GROSS_1), 2'500);
+  EXPECT_EQ(Value(list, forms::divlist::GROSS_2), 32);
+  EXPECT_EQ(Trimmed(Text(schedule, forms::schb::DIV_PAYER_1)), "Acme Fund");
+
+  // Every dividend still counts in the schedule's total.
+  RecalcAll();
+  EXPECT_EQ(Value(schedule, forms::schb::DIV_LIST), 2'532);
+  EXPECT_EQ(Value(schedule, forms::schb::L6), 12'532);
 }
 
 }  // namespace
