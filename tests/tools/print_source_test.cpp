@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/formc/diagnostics.h"
+#include "tools/printc/print_dump.h"
 #include "tools/printc/print_source_compiler.h"
 #include "tools/printc/printc_driver.h"
 
@@ -193,6 +194,48 @@ TEST(PrintSourceDerived, ADataOnlySectionLikeSection1IsItsPagesWrittenOut) {
   EXPECT_NE(derived.overlays.at("TEST2").bytes.find("\x1b&a0R\x1b&a0CTwo"), std::string::npos);
 }
 
+// `section 4 like 1` is the Graphic print file: section 1's bytes as they are, each page
+// heavy (code L) from its start, a full rule of dashes drawn as the drivers' ruled line.
+TEST(PrintSourceDerived, AGraphicSectionLikeSection1IsAPrintFileOfItsOwn) {
+  PrintFiles files;
+  const Result r = CompileFiles(
+      "section 1\npage 1\n|Wages [L1]  x\n|" + std::string(79, '-') + "\n|--- [L2]\n"
+      "section 2 like 1\nsection 4 like 1\n",
+      files);
+  ASSERT_TRUE(r.bytes) << r.errors;
+  EXPECT_EQ(r.bytes->find("//4"), std::string::npos);
+  const std::string rule = B({242, '-', 78, 221});
+  EXPECT_EQ(r.bytes->substr(0, r.bytes->find("//2")),
+            Page1("Wages" + B({223, 8, 225, 0, 223, 13}) + "x" + B({221}) + rule + "---" +
+                  B({223, 6, 225, 1, 221})));
+  EXPECT_EQ(files.graphicFile, "//4" + B({228, '1', 229}) + "Wages" +
+                                   B({223, 8, 225, 0, 223, 13}) + "x" +
+                                   B({221, 222, 7, 221}) + "---" + B({223, 6, 225, 1, 221, 240}));
+  // The Graphic file prints back in the notation, its rule as the image.
+  const FormFields form = TestForm();
+  std::string error;
+  const auto dump = DumpPrintFile(files.graphicFile, form, error);
+  ASSERT_TRUE(dump) << error;
+  EXPECT_NE(dump->find("\n|^V\n"), std::string::npos) << *dump;
+  formc::Diagnostics diags;
+  const auto again = CompilePrintFiles(*dump, "dump.print", form, diags);
+  ASSERT_TRUE(again) << diags.Text() << *dump;
+  EXPECT_EQ(again->graphicFile, files.graphicFile);
+}
+
+TEST(PrintSourceBytes, ImagesPrintInAGraphicSectionAtTheirColumn) {
+  PrintFiles files;
+  const Result r = CompileFiles("section 4\npage 1\n|  ^P Single ^Q\\^Q [L1]\n|^^^a\n", files);
+  ASSERT_TRUE(r.bytes) << r.errors;
+  EXPECT_EQ(files.graphicFile, "//4" + B({228, '1', 229, 223, 3, 222, 1, 223, 6}) + "Single" +
+                                   B({223, 13, 222, 2, 223, 15}) + "^Q" + B({223, 19, 225, 0, 221}) +
+                                   B({222, 17, 223, 3, 222, 9, 221, 240}));
+  EXPECT_EQ(*r.bytes, "");
+  const Result draft = Compile("section 1\npage 1\n|x ^P\n");
+  EXPECT_NE(draft.errors.find("t.print:4: an image (^P) prints in a Graphic section only"), std::string::npos)
+      << draft.errors;
+}
+
 TEST(PrintSourceRefusals, ASectionIsMadeLikeSection1Only) {
   struct Case {
     std::string source;
@@ -273,21 +316,25 @@ TEST(PrintSources, TheCommandLineWritesNothingOnAnError) {
   std::filesystem::remove_all(dir);
 }
 
-// Each overlay is one file beside the print files, so two sources may not both merge it.
-TEST(PrintSources, TheCommandLineWritesOverlaysAndRefusesOneMergedTwice) {
+// The Graphic section and each overlay are files of their own beside the print file; two
+// sources may not both merge one overlay.
+TEST(PrintSources, TheCommandLineWritesGraphicFilesAndOverlaysAndRefusesOneMergedTwice) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kelvra_printc_hp";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "forms");
   for (const char* form : {"01_f1040.form", "02_f1040a.form"}) {
     std::filesystem::copy_file(std::string(KELVRA_DATA_SOURCES) + "/forms/" + form, dir / "forms" / form);
   }
-  std::ofstream(dir / "01_f1040.print") << "print F1040\nsection 2\npage 1\nmerge PAGE1\n|Form\n";
+  std::ofstream(dir / "01_f1040.print")
+      << "print F1040\nsection 1\npage 1\n|Form\nsection 2\npage 1\nmerge PAGE1\n|Form\nsection 4 like 1\n";
   std::ofstream(dir / "02_f1040a.print") << "print F1040A\nsection 2\npage 1\n|\nmerge PAGE1\n";
   const std::vector<std::string> args = {"--out-dir", (dir / "out").string(), "--forms-dir",
                                          (dir / "forms").string(), (dir / "01_f1040.print").string()};
   std::ostringstream err;
   ASSERT_EQ(RunPrintc(args, err), 0) << err.str();
   EXPECT_EQ(ReadAll(dir / "out" / "PAGE1.HP"), "\x1b&f0S\x1b&a0R\x1b&a0CForm\x1b&f1S");
+  EXPECT_EQ(ReadAll(dir / "out" / "GXF1040.P93"), "//4" + B({228, '1', 229}) + "Form" + B({221, 240}));
+  EXPECT_EQ(ReadAll(dir / "out" / "F1040.P93").find("//4"), std::string::npos);
   std::vector<std::string> both = args;
   both.push_back((dir / "02_f1040a.print").string());
   std::ostringstream twice;

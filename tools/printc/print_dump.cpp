@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "print/driver_tables.h"
 #include "tools/printc/print_bytes.h"
 
 namespace kelvra::printc {
@@ -30,7 +31,8 @@ class Dumper {
       if (b == bytes::kSectionMark && pos_ + 1 < in_.size() && Peek() == bytes::kSectionMark) {
         ++pos_;
         if (inPage_) return Fail(error, "a section starts inside a page");
-        out_ += std::string("\nsection ") + static_cast<char>(Next()) + "\n";
+        section_ = static_cast<char>(Next());
+        out_ += std::string("\nsection ") + section_ + "\n";
         inSection_ = true;
         continue;
       }
@@ -38,6 +40,8 @@ class Dumper {
         if (pos_ >= in_.size()) return Fail(error, "the file ends inside a command");
         out_ += std::string("\npage ") + static_cast<char>(Next()) + "\n";
         inPage_ = true;
+        // A Graphic page's heavy text is the compiler's own start of the page.
+        if (section_ == '4' && pos_ < in_.size() && Peek() == bytes::kDoubleStrike) ++pos_;
         continue;
       }
       if (!inPage_) return Fail(error, "a byte outside a page");
@@ -119,6 +123,16 @@ class Dumper {
         if (column_ < 0) column_ = 0;
         text_ = false;
         return true;
+      case bytes::kImage: {
+        if (!need(1)) return Failed(error, "the file ends inside a command");
+        const char image = print::ImageCharOf(Next());
+        if (image == '\0') return Failed(error, "an image of a slot without an image character");
+        if (column_ < 0) return Failed(error, "an image without a column of its own");
+        items_.push_back(Item{column_, std::string("^") + image, column_ + 2, true});
+        text_ = false;
+        column_ = -1;
+        return true;
+      }
       case bytes::kRepeat: {
         if (!need(2)) return Failed(error, "the file ends inside a command");
         const char c = static_cast<char>(Next());
@@ -183,7 +197,8 @@ class Dumper {
       const char c = text[i];
       const char next = i + 1 < text.size() ? text[i + 1] : ' ';
       const bool opens = (next >= 'A' && next <= 'Z') || (c == '{' && next >= '0' && next <= '9');
-      if (((c == '[' || c == '<' || c == '{') && opens) || c == '\\') out += '\\';
+      const bool image = c == '^' && print::ImageSlotOf(next) != 0;
+      if (((c == '[' || c == '<' || c == '{') && opens) || image || c == '\\') out += '\\';
       out += c;
     }
     return out;
@@ -230,6 +245,7 @@ class Dumper {
   std::size_t pos_ = 0;
   std::string out_;
   bool inSection_ = false;
+  char section_ = 0;
   bool inPage_ = false;
   std::vector<Item> items_;
   bool text_ = false;  // the last item is text that the next character continues

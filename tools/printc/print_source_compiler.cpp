@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "print/driver_tables.h"
 #include "tools/printc/laser_overlay.h"
 #include "tools/printc/print_bytes.h"
 
@@ -58,6 +59,10 @@ bool IsRowLine(std::string_view raw) { return !raw.empty() && (raw.front() == '|
 
 // Overlay names of a derived Data Only section: the stem cut to this, then the page character.
 constexpr std::size_t kOverlayStemLength = 7;
+
+// The drivers' image of a rule across the 80-column line, and the dashes that make a rule row.
+constexpr char kRuleImage = 'V';
+constexpr std::size_t kRuleLength = 79;
 
 class Compiler {
  public:
@@ -181,11 +186,27 @@ class Compiler {
     for (const std::string_view raw : draftLines_) {
       const auto [word, arg] = SplitStatement(raw);
       if (dataOnly && !IsRowLine(raw) && word == "merge") continue;
+      // A Graphic page draws a rule of dashes across the line as the drivers' ruled line.
+      if (section_ == '4' && IsRuleRow(raw)) {
+        Statement(std::string("|^") + kRuleImage);
+        continue;
+      }
       Statement(raw);
       if (dataOnly && !IsRowLine(raw) && word == "page" && inPage_) {
         Merge(form_.stem.substr(0, kOverlayStemLength) + std::string(arg));
       }
     }
+  }
+
+  // A picture row that is a rule of dashes from the first column to the end of the line.
+  static bool IsRuleRow(std::string_view raw) {
+    if (raw.size() < 2 || raw.front() != '|' || raw[1] != '-') return false;
+    const std::string_view text = Trim(raw.substr(1));
+    return text.size() >= kRuleLength && text.find_first_not_of('-') == std::string_view::npos;
+  }
+
+  static std::string ImageCommand(char image) {
+    return std::string{static_cast<char>(bytes::kImage), static_cast<char>(print::ImageSlotOf(image))};
   }
 
   void Page(std::string_view arg) {
@@ -415,9 +436,21 @@ class Compiler {
         Error("a picture row holds printable ASCII only (column " + std::to_string(cell + 1) + ")");
         return;
       }
+      const char next = i + 1 < row.size() ? row[i + 1] : ' ';
+      // An image: `^` and the image character of the drivers' table.
+      if (c == '^' && print::ImageSlotOf(next) != 0) {
+        flush();
+        if (section_ != '4') {
+          Error("an image (^" + std::string(1, next) +
+                ") prints in a Graphic section only: the other sections build their lines first");
+        }
+        items.push_back(RowItem{cell, {}, ImageCommand(next)});
+        ++cell;
+        i += 2;
+        continue;
+      }
       // A marker opens with its bracket directly before an upper-case letter (or, for a
       // keyword, a digit); any other bracket is text, as in the form's "[ ]" boxes.
-      const char next = i + 1 < row.size() ? row[i + 1] : ' ';
       const bool opens = (next >= 'A' && next <= 'Z') || (c == '{' && next >= '0' && next <= '9');
       if ((c == '[' || c == '<' || c == '{') && opens) {
         const char close = c == '[' ? ']' : c == '<' ? '>' : '}';
@@ -436,7 +469,7 @@ class Compiler {
         i = end + 1;
         continue;
       }
-      if (c == '\\' && i + 1 < row.size() && std::string_view("[]<>{}\\").find(row[i + 1]) != std::string_view::npos) {
+      if (c == '\\' && i + 1 < row.size() && std::string_view("[]<>{}\\^").find(row[i + 1]) != std::string_view::npos) {
         c = row[++i];
       }
       ++i;
