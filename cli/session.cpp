@@ -9,7 +9,8 @@
 namespace kelvra::cli {
 
 Session::Session(const platform::EnvironmentLookup& environment, const core::UpperLayers& upper)
-    : services_(console_, core::FindProgramDisk(environment), environment),
+    : clock_(core::ClockFromEnvironment(environment).fixed),
+      services_(console_, core::FindProgramDisk(environment), environment),
       host_{video_,           keyboard_,          console_,           clock_,
             services_.files, services_.printers, services_.programs, services_.memory},
       tk_(video_, keyboard_, console_, clock_),

@@ -1,15 +1,16 @@
 // The program started for a sub-command: a System over a virtual screen, with no preparer at
 // the keyboard. The program disk is found as the screen program finds it and the settings
 // (the data directory among them) are read from the writable home, so a script sees the
-// same returns the preparer does.
+// same returns the preparer does. The clock is the machine's unless KELVRA_CLOCK fixes it, as
+// for a headless run of the screen program.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "core/clock_setting.h"
 #include "core/system.h"
 #include "core/upper_layers.h"
-#include "platform/clock.h"
 #include "platform/environment.h"
 #include "platform/host_services.h"
 #include "platform/platform.h"
@@ -45,7 +46,7 @@ class Session {
   platform::VirtualAdapter video_;
   platform::ScriptKeyboard keyboard_;
   platform::VirtualConsole console_;
-  platform::SystemClock clock_;
+  core::RunClock clock_;
   platform::HostServices services_;
   platform::Platform host_;
   ui::Toolkit tk_;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/clock_setting.h"
 #include "core/headless_run.h"
 #include "core/terminal_run.h"
-#include "platform/clock.h"
 #include "platform/environment.h"
 #include "platform/key_script.h"
 
@@ -47,17 +47,6 @@ bool ReadAll(const std::string& name, std::string& text) {
   return ok;
 }
 
-// "YYYY-MM-DD HH:MM" (or with a T between); false when it is not that.
-bool ParseClock(const std::string& text, platform::LocalTime& time) {
-  int y = 0, mo = 0, d = 0, h = 0, mi = 0;
-  char sep = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d", &y, &mo, &d, &sep, &mi, &mi) < 5) return false;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d", &y, &mo, &d, &sep, &h, &mi) != 6) return false;
-  if ((sep != ' ' && sep != 'T') || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59) return false;
-  time = platform::LocalTime{y, mo, d, h, mi, 0};
-  return true;
-}
-
 int RunKeysFile(const std::string& file, const std::vector<std::string>& args, const UpperLayers& upper) {
   std::string text;
   if (!ReadAll(file, text)) {
@@ -72,19 +61,13 @@ int RunKeysFile(const std::string& file, const std::vector<std::string>& args, c
     return 2;
   }
   const platform::EnvironmentLookup environment = platform::ProcessEnvironment();
-  platform::SystemClock systemClock;
-  platform::FixedClock fixedClock;
-  platform::Clock* clock = &systemClock;
-  if (auto fixed = environment("KELVRA_CLOCK")) {
-    platform::LocalTime time;
-    if (!ParseClock(*fixed, time)) {
-      std::fprintf(stderr, "kelvra: KELVRA_CLOCK must read YYYY-MM-DD HH:MM, not %s\n", fixed->c_str());
-      return 2;
-    }
-    fixedClock.Set(time);
-    clock = &fixedClock;
+  const ClockSetting setting = ClockFromEnvironment(environment);
+  if (!setting.ok()) {
+    std::fprintf(stderr, "kelvra: %s\n", setting.error.c_str());
+    return 2;
   }
-  const HeadlessResult result = RunHeadless(script.keys, args, environment, *clock, upper);
+  RunClock clock(setting.fixed);
+  const HeadlessResult result = RunHeadless(script.keys, args, environment, clock, upper);
   std::fputs(ScreenAsText(result.screen).c_str(), stdout);
   return result.exitCode;
 }
