@@ -6,7 +6,9 @@
 #include "cli/export_command.h"
 #include "cli/fields_command.h"
 #include "cli/import_command.h"
+#include "cli/print_command.h"
 #include "cli/recalc_command.h"
+#include "core/clock_setting.h"
 #include "core/command_line.h"
 
 namespace kelvra::cli {
@@ -19,30 +21,12 @@ constexpr std::string_view kUsage =
     "  kelvra import FILE.json [--name NAME]\n"
     "                                      build a return from JSON and save it\n"
     "  kelvra recalc [--check] FILE.R93... recalculate and save returns, or check them\n"
-    "  kelvra print FILE.R93 [--mode M] [--to FILE]\n"
-    "                                      print a return (not available yet)\n"
+    "  kelvra print FILE.R93... [--mode M] [--to FILE|DIR] [--printer TYPE]\n"
+    "                                      print returns into list files\n"
     "  kelvra fields FORM                  list the fields of a form\n"
     "Exit status: 0 done, 1 check failed, 2 bad input, 3 file or disk error.\n";
 
 constexpr std::array<std::string_view, 5> kWords = {"export", "import", "recalc", "print", "fields"};
-
-constexpr std::string_view kPrintHelp =
-    "Usage: kelvra print FILE.R93 [--mode draft|data|laser|graphic] [--to FILE]\n"
-    "\n"
-    "Prints one return into a list file or a printer target. Not available yet: the\n"
-    "command says so and exits with status 2.\n";
-
-// A sub-command whose work is not in this program yet: it says so and does nothing.
-int NotAvailable(std::string_view word, const std::vector<std::string>& args, CommandIo& io) {
-  for (const std::string& arg : args) {
-    if (word == "print" && (arg == "-h" || arg == "--help")) {
-      io.out << kPrintHelp;
-      return kDone;
-    }
-  }
-  io.err << "kelvra " << word << ": not available yet\n";
-  return kBadInput;
-}
 
 }  // namespace
 
@@ -60,13 +44,19 @@ int RunSubcommand(const std::vector<std::string>& args, CommandIo& io) {
     io.err << "kelvra: no such command (see kelvra --help)\n";
     return kBadInput;
   }
+  // A fixed clock that cannot be read is refused as the screen program's headless run
+  // refuses it, before anything is done.
+  if (const core::ClockSetting clock = core::ClockFromEnvironment(io.environment); !clock.ok()) {
+    io.err << "kelvra: " << clock.error << "\n";
+    return kBadInput;
+  }
   const std::string& word = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (word == "export") return ExportCommand(rest, io);
   if (word == "import") return ImportCommand(rest, io);
   if (word == "fields") return FieldsCommand(rest, io);
   if (word == "recalc") return RecalcCommand(rest, io);
-  return NotAvailable(word, rest, io);
+  return PrintCommand(rest, io);
 }
 
 int RunKelvra(int argc, char** argv, const core::UpperLayers& upper) {

@@ -50,8 +50,24 @@ for word in recalc fields export import print; do
   expect "$word --help" 0 "$kelvra" "$word" --help
   contains "$word --help" out "Usage: kelvra $word"
 done
-expect "print" 2 "$kelvra" print "$home/X.R93"
-contains "print" err "kelvra print: not available yet"
+expect "print in an unknown mode" 2 "$kelvra" print "$home/X.R93" --mode bold
+contains "print in an unknown mode" err "kelvra print: unknown mode bold"
+# A return imported from standard input and printed in Draft on standard output: the list
+# file alone, without the progress texts of the print run.
+printf '%s' '{"name": "SMITH", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1",
+  "FIRST_NAME": "JOHN Q", "LAST_NAME": "SMITH"}}, {"form": "W-2", "fields": {"BOX1": "30000"}}]}' |
+  "$kelvra" import - >"$home/out" 2>"$home/err" || { echo "FAIL: import for print" >&2; cat "$home/err" >&2; failures=$((failures + 1)); }
+saved=$(sed -n 's/: imported and saved$//p' "$home/out")
+expect "print to standard output" 0 "$kelvra" print "$saved" --mode draft --to -
+contains "print to standard output" out " JOHN Q                         SMITH"
+contains "print to standard output" out "30,000.00"
+if grep -q "Working on tax return" "$home/out" "$home/err"; then
+  echo "FAIL: print to standard output: the progress texts came out" >&2; failures=$((failures + 1))
+fi
+expect "print in graphic mode without its print file" 3 "$kelvra" print "$saved" --mode graphic --to "$home/g.ldt"
+contains "print in graphic mode without its print file" err "Print file for form not found (GXF1040.P93)"
+[ ! -e "$home/g.ldt" ] || { echo "FAIL: a list file was left by a failed print" >&2; failures=$((failures + 1)); }
+KELVRA_CLOCK=tomorrow expect "bad clock for a command" 2 "$kelvra" recalc "$saved"
 expect "fields W-2" 0 "$kelvra" fields W-2
 contains "fields W-2" out "BOX1"
 expect "fields of no form" 2 "$kelvra" fields 99

@@ -99,14 +99,12 @@ class SubcommandsTest : public ::testing::Test {
   std::ostringstream err_;
 };
 
-TEST_F(SubcommandsTest, WordsOnlyFirstAndPrintSaysItIsNotThere) {
+TEST_F(SubcommandsTest, WordsOnlyFirst) {
   EXPECT_TRUE(IsSubcommand("recalc"));
   EXPECT_TRUE(IsSubcommand("fields"));
+  EXPECT_TRUE(IsSubcommand("print"));
   EXPECT_FALSE(IsSubcommand("--recalc"));
   EXPECT_FALSE(IsSubcommand("Recalc"));
-  EXPECT_EQ(Run({"print", "X.R93"}), kBadInput);
-  EXPECT_EQ(err_.str(), "kelvra print: not available yet\n");
-  EXPECT_TRUE(out_.str().empty());
 }
 
 TEST_F(SubcommandsTest, EachCommandHasItsHelp) {

@@ -1,0 +1,307 @@
+#include "cli/print_command.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "cli/quiet_print_screen.h"
+#include "cli/return_files.h"
+#include "cli/session.h"
+#include "core/join_path.h"
+#include "platform/dos_files.h"
+#include "platform/keyboard.h"
+#include "print/print_run.h"
+#include "print/printer_driver.h"
+
+namespace kelvra::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kListExtension = ".LDT";
+
+// What the script asked for.
+struct PrintRequest {
+  std::optional<char> formsMode;    // '1'..'4'
+  std::optional<char> printerType;  // '1'..'6'
+  std::optional<std::string> to;
+  bool toDirectory = false;
+  std::vector<ReturnPath> returns;
+  std::vector<std::string> files;  // as named, for the messages
+};
+
+// The forms mode a --mode word stands for.
+std::optional<char> FormsModeOf(std::string_view word) {
+  if (word == "draft") return '1';
+  if (word == "data") return '2';
+  if (word == "laser") return '3';
+  if (word == "graphic") return '4';
+  return std::nullopt;
+}
+
+// The options of a script's run: the preparer's, with the command's choices, always into a
+// list file in the directory given, with no pause for paper and no picking of forms.
+void SetRunOptions(core::Options& o, const PrintRequest& request, const std::string& listDirectory) {
+  o.ElectronicRunMark = 'N';
+  o.Form1040PCRunMark = 'N';
+  o.PrintToList = 'Y';
+  o.ListDirectory = listDirectory;
+  o.PauseEachPage = 'N';
+  // Nobody picks forms from a list, and blank forms are not a return's print.
+  if (o.PrintScope == '2' || o.PrintScope == '4') o.PrintScope = '1';
+  if (request.formsMode) {
+    // The mode asked for is the mode printed, not the Data Only of a run written to disk.
+    o.ListToDisk = 'N';
+    o.FormsMode = *request.formsMode;
+    // Substitute forms have no graphic print: they print as substitutes then.
+    o.SubstituteMode = *request.formsMode == '4' ? '1' : *request.formsMode;
+  }
+  if (request.printerType) {
+    // The driver's own codes: codes typed for another printer would not fit it.
+    o.PrinterType = *request.printerType;
+    o.CodesState = 'D';
+  }
+}
+
+// A directory of the run's own where each list file is made before it goes where it was
+// asked to go, so a return that fails to print leaves nothing behind.
+class RunDirectory {
+ public:
+  RunDirectory() {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "kelvra-print-XXXXXX").string();
+    if (!ec && ::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~RunDirectory() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  RunDirectory(const RunDirectory&) = delete;
+  RunDirectory& operator=(const RunDirectory&) = delete;
+
+  bool ok() const { return !path_.empty(); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::optional<std::string> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return bytes.str();
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
+// Prints one return; its exit code.
+class ReturnPrinter {
+ public:
+  ReturnPrinter(Session& session, const PrintRequest& request, const RunDirectory& runDirectory,
+                std::string runDrive, CommandIo& io)
+      : session_(session), request_(request), runDirectory_(runDirectory), runDrive_(std::move(runDrive)), io_(io) {}
+
+  int Print(const std::string& file, const ReturnPath& path) {
+    if (const FileOutcome loaded = LoadReturnFile(session_, path); loaded.exitCode != 0) {
+      return Fail(file, loaded.error, loaded.exitCode);
+    }
+    core::System& sys = session_.sys();
+    const std::optional<std::string> target = TargetOf(path.name);
+    if (!target) return Fail(file, "the list directory of the options cannot be reached", kFileError);
+
+    session_.ClearMessage();
+    QuietPrintScreen screen;
+    const core::Options preparers = sys.options;
+    SetRunOptions(sys.options, request_, runDrive_);
+    const int result = print::PrintReturnInMemory(sys, screen);
+    sys.options = preparers;
+
+    const platform::HostPath madePath =
+        sys.host.files.ResolveHostPath(core::JoinPath(runDrive_, path.name, kListExtension));
+    const std::string made = madePath.ok() ? madePath.path : std::string();
+    std::vector<std::string> messages = screen.Messages();
+    if (const std::string line = session_.MessageLine(); !line.empty()) messages.push_back(line);
+    if (result == print::kStopPrinting) {
+      std::error_code ec;
+      fs::remove(made, ec);
+      return Fail(file, messages.empty() ? std::string("printing stopped") : messages.front(), kFileError);
+    }
+    // Messages that did not stop the run (a driver or an overlay not found) are warnings.
+    for (const std::string& message : messages) io_.err << "kelvra print: " << file << ": " << message << "\n";
+
+    const std::optional<std::string> bytes = ReadBytes(made);
+    std::error_code ec;
+    fs::remove(made, ec);
+    if (!bytes) return Fail(file, "the list file was not made", kFileError);
+    if (target->empty()) {
+      io_.out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+      io_.out.flush();
+      return io_.out.good() ? kDone : Fail(file, "standard output cannot be written", kFileError);
+    }
+    if (!WriteBytes(*target, *bytes)) return Fail(file, *target + ": cannot be written", kFileError);
+    io_.out << file << ": printed into " << *target << "\n";
+    return kDone;
+  }
+
+ private:
+  // The host file the list file goes to; empty for standard output; nothing when the list
+  // directory of the options stands for no directory of this machine.
+  std::optional<std::string> TargetOf(const std::string& name) const {
+    if (request_.to && *request_.to == "-") return std::string();
+    if (request_.to && request_.toDirectory) {
+      return (fs::path(*request_.to) / (name + std::string(kListExtension))).string();
+    }
+    if (request_.to) return *request_.to;
+    core::System& sys = session_.sys();
+    const platform::HostPath host =
+        sys.host.files.ResolveHostPath(core::JoinPath(sys.options.ListDirectory, name, kListExtension));
+    if (!host.ok()) return std::nullopt;
+    return host.path;
+  }
+
+  int Fail(const std::string& file, const std::string& why, int code) {
+    io_.err << "kelvra print: " << file << ": " << why << "\n";
+    return code;
+  }
+
+  Session& session_;
+  const PrintRequest& request_;
+  const RunDirectory& runDirectory_;
+  std::string runDrive_;
+  CommandIo& io_;
+};
+
+int Worse(int a, int b) { return a > b ? a : b; }
+
+// Reads the arguments; the exit code when they do not make a request (or asked for help).
+std::optional<int> ReadRequest(const std::vector<std::string>& args, PrintRequest& request, CommandIo& io) {
+  const auto value = [&args, &io](std::size_t& i) -> std::optional<std::string> {
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+      io.err << "kelvra print: " << args[i] << " needs a value (see kelvra print --help)\n";
+      return std::nullopt;
+    }
+    return args[++i];
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "-h" || arg == "--help") {
+      WritePrintHelp(io.out);
+      return kDone;
+    }
+    if (arg == "--mode") {
+      const std::optional<std::string> word = value(i);
+      if (!word) return kBadInput;
+      request.formsMode = FormsModeOf(*word);
+      if (!request.formsMode) {
+        io.err << "kelvra print: unknown mode " << *word << " (draft, data, laser or graphic)\n";
+        return kBadInput;
+      }
+    } else if (arg == "--printer") {
+      const std::optional<std::string> type = value(i);
+      if (!type) return kBadInput;
+      if (type->size() != 1 || print::PrinterTypeName((*type)[0]).empty()) {
+        io.err << "kelvra print: unknown printer type " << *type << " (1 to 6)\n";
+        return kBadInput;
+      }
+      request.printerType = (*type)[0];
+    } else if (arg == "--to") {
+      request.to = value(i);
+      if (!request.to) return kBadInput;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      io.err << "kelvra print: unknown option " << arg << " (see kelvra print --help)\n";
+      return kBadInput;
+    } else {
+      request.files.push_back(arg);
+    }
+  }
+  if (request.files.empty()) {
+    io.err << "kelvra print: no return named (see kelvra print --help)\n";
+    return kBadInput;
+  }
+  for (const std::string& file : request.files) {
+    std::string error;
+    const std::optional<ReturnPath> path = SplitReturnPath(file, error);
+    if (!path) {
+      io.err << "kelvra print: " << file << ": " << error << "\n";
+      return kBadInput;
+    }
+    request.returns.push_back(*path);
+  }
+  if (request.to && *request.to != "-") {
+    std::error_code ec;
+    request.toDirectory = fs::is_directory(*request.to, ec);
+  }
+  if (request.to && !request.toDirectory && request.files.size() > 1) {
+    io.err << "kelvra print: --to " << *request.to << ": several returns go into a directory\n";
+    return kBadInput;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void WritePrintHelp(std::ostream& out) {
+  out << "Usage: kelvra print FILE.R93... [--mode draft|data|laser|graphic] [--to FILE|DIRECTORY]\n"
+         "                    [--printer TYPE]\n"
+         "\n"
+         "Prints each return as the screen program's print run does, with the print settings\n"
+         "of the options, into a list file: NAME.LDT in the list directory of the options\n"
+         "unless --to says otherwise.\n"
+         "\n"
+         "  --mode M        the print mode: draft, data (Data Only), laser or graphic for the\n"
+         "                  main forms; the substitute forms print in the same mode, or as\n"
+         "                  substitutes in graphic mode\n"
+         "  --to FILE       the list file of the one return named; - for standard output\n"
+         "  --to DIRECTORY  an existing directory: NAME.LDT of each return there\n"
+         "  --printer TYPE  the printer whose driver codes the list file holds:\n";
+  for (char type = '1'; type <= '6'; ++type) {
+    out << "                    " << type << " " << print::PrinterTypeName(type) << "\n";
+  }
+  out << "\n"
+         "Exit status: 0 done, 2 bad input (an unknown option or mode, a file that is not a\n"
+         "return), 3 a file or disk error, or a print file that is not on the program disk.\n";
+}
+
+int PrintCommand(const std::vector<std::string>& args, CommandIo& io) {
+  PrintRequest request;
+  if (const std::optional<int> code = ReadRequest(args, request, io)) return *code;
+
+  Session session(io.environment, io.upper);
+  if (const std::optional<std::string> fatal = session.Start()) {
+    io.err << "kelvra print: " << *fatal << "\n";
+    return kFileError;
+  }
+  const RunDirectory runDirectory;
+  const std::optional<std::string> runDrive =
+      runDirectory.ok() ? session.DriveFor(runDirectory.path()) : std::nullopt;
+  if (!runDrive) {
+    io.err << "kelvra print: no temporary directory for the list files\n";
+    return kFileError;
+  }
+  ReturnPrinter printer(session, request, runDirectory, *runDrive, io);
+  int result = kDone;
+  for (std::size_t i = 0; i < request.returns.size(); ++i) {
+    const std::string& file = request.files[i];
+    try {
+      result = Worse(result, printer.Print(file, request.returns[i]));
+    } catch (const platform::InputExhausted&) {
+      io.err << "kelvra print: " << file << ": the program waited for a key\n";
+      result = Worse(result, kFileError);
+    }
+  }
+  return result;
+}
+
+}  // namespace kelvra::cli

@@ -1,0 +1,198 @@
+// `kelvra print` run in-process over the real program disk and a fresh writable home: returns
+// stated as JSON, saved, and printed into list files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "calc/copy_summary.h"
+#include "calc/recalc_driver.h"
+#include "cli/return_json.h"
+#include "cli/session.h"
+#include "cli/subcommands.h"
+#include "returns/return_writer.h"
+
+namespace kelvra::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The line of the list file that holds the text; empty when none does.
+std::string LineWith(const std::string& printed, const std::string& text) {
+  const std::size_t at = printed.find(text);
+  if (at == std::string::npos) return {};
+  const std::size_t start = printed.rfind('\n', at);
+  const std::size_t begin = start == std::string::npos ? 0 : start + 1;
+  const std::size_t end = printed.find_first_of("\r\n", at);
+  return printed.substr(begin, end - begin);
+}
+
+std::string ReturnJson(const std::string& name, const std::string& first, const std::string& wages) {
+  return R"({"name": ")" + name + R"(", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1",
+      "L6A": "X", "FIRST_NAME": ")" + first + R"(", "LAST_NAME": "SMITH"}},
+      {"form": "W-2", "fields": {"OWNER": "1", "BOX1": ")" + wages + R"("}}]})";
+}
+
+class PrintCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::temp_directory_path() / ("kelvra_print_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(home_);
+    fs::create_directories(home_ / "returns");
+    fs::create_directories(home_ / "lists");
+  }
+  void TearDown() override { fs::remove_all(home_); }
+
+  platform::EnvironmentLookup Environment(std::string clock = "1994-04-15 10:30") const {
+    return platform::EnvironmentFrom(
+        {{"KELVRA_HOME", home_.string()}, {"KELVRA_DRIVE_B", KELVRA_DATA_DIR}, {"KELVRA_CLOCK", clock}});
+  }
+
+  int Run(std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    CommandIo io{out_, err_, Environment(), {}};
+    return RunSubcommand(args, io);
+  }
+
+  // The return the JSON states, recalculated and saved as returns/NAME.R93.
+  std::string Save(const std::string& name, const std::string& json) {
+    Session session(Environment());
+    EXPECT_FALSE(session.Start().has_value());
+    core::System& sys = session.sys();
+    calc::KeepSummariesWithCopies(sys);
+    const ImportProblems problems = ReturnFromJson(sys, json);
+    EXPECT_TRUE(problems.ok()) << problems.errors.front();
+    calc::RecalcReturn(sys);
+    const auto drive = session.DriveFor((home_ / "returns").string());
+    EXPECT_TRUE(drive.has_value());
+    EXPECT_EQ(returns::WriteReturn(sys, *drive + name + ".R93"), 1);
+    return (home_ / "returns" / (name + ".R93")).string();
+  }
+
+  fs::path home_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(PrintCommandTest, DraftOnStandardOutputPutsTheNameAndLine7AtTheirPlaces) {
+  const std::string file = Save("SMITH", ReturnJson("SMITH", "JOHN Q", "30000"));
+  ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-"}), kDone) << err_.str();
+  const std::string printed = out_.str();
+  EXPECT_EQ(printed.rfind("Form 1040  U.S. Individual Income Tax Return  1993", 0), 0U) << printed.substr(0, 80);
+  // The name boxes under their heads, the wages in the amount column of line 7.
+  const std::string names = LineWith(printed, "JOHN Q");
+  EXPECT_EQ(names.find("JOHN Q"), 1U) << names;
+  EXPECT_EQ(names.find("SMITH"), 32U) << names;
+  const std::string line7 = LineWith(printed, " 7 Wages, salaries");
+  ASSERT_EQ(line7.size(), 80U) << printed;
+  EXPECT_EQ(line7.substr(62), "...    30,000.00  ") << line7;
+  // The W-2 follows the form it hangs from; nothing else reaches standard output.
+  EXPECT_NE(printed.find("W-2"), std::string::npos);
+  EXPECT_TRUE(err_.str().empty()) << err_.str();
+  EXPECT_TRUE(fs::is_empty(home_ / "lists"));
+}
+
+TEST_F(PrintCommandTest, DataOnlyGivesTheValuesWithoutTheFormsText) {
+  const std::string file = Save("SMITH", ReturnJson("SMITH", "JOHN Q", "30000"));
+  const fs::path target = home_ / "lists" / "smith.txt";
+  ASSERT_EQ(Run({"print", file, "--mode", "data", "--to", target.string()}), kDone) << err_.str();
+  EXPECT_EQ(out_.str(), file + ": printed into " + target.string() + "\n");
+  const std::string printed = ReadAll(target);
+  EXPECT_NE(printed.find("JOHN Q"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("30,000.00"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("Wages, salaries"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("Individual Income Tax Return"), std::string::npos) << printed;
+}
+
+TEST_F(PrintCommandTest, SeveralReturnsIntoADirectoryGiveAListFileEach) {
+  const std::string first = Save("FIRST", ReturnJson("FIRST", "ANN", "10000"));
+  const std::string second = Save("SECOND", ReturnJson("SECOND", "BOB", "20000"));
+  ASSERT_EQ(Run({"print", "--mode", "draft", first, second, "--to", (home_ / "lists").string()}), kDone)
+      << err_.str();
+  EXPECT_NE(ReadAll(home_ / "lists" / "FIRST.LDT").find(" ANN "), std::string::npos);
+  EXPECT_NE(ReadAll(home_ / "lists" / "SECOND.LDT").find("20,000.00"), std::string::npos);
+  EXPECT_EQ(ReadAll(home_ / "lists" / "SECOND.LDT").find(" ANN "), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(home_ / "lists"), fs::directory_iterator()), 2);
+}
+
+TEST_F(PrintCommandTest, WithoutATargetTheListFileGoesWhereTheScreenProgramPutsIt) {
+  // No options file: the list directory is blank, the current directory of drive C:.
+  const std::string file = Save("SMITH", ReturnJson("SMITH", "JOHN Q", "30000"));
+  ASSERT_EQ(Run({"print", file, "--mode", "draft"}), kDone) << err_.str();
+  const fs::path made = home_ / "SMITH.LDT";
+  EXPECT_EQ(out_.str(), file + ": printed into " + made.string() + "\n");
+  EXPECT_NE(ReadAll(made).find("JOHN Q"), std::string::npos);
+}
+
+TEST_F(PrintCommandTest, ThePrinterTypeChoosesTheDriver) {
+  const std::string file = Save("SMITH", ReturnJson("SMITH", "JOHN Q", "30000"));
+  ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-", "--printer", "1"}), kDone) << err_.str();
+  const std::string epson = out_.str();
+  ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-", "--printer", "5"}), kDone) << err_.str();
+  EXPECT_NE(out_.str(), epson);
+  EXPECT_NE(out_.str().find("JOHN Q"), std::string::npos);
+}
+
+TEST_F(PrintCommandTest, BadRequestsAreRefusedAndWriteNothing) {
+  const std::string file = Save("SMITH", ReturnJson("SMITH", "JOHN Q", "30000"));
+  const std::string lists = (home_ / "lists").string();
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"print", file, "--mode", "bold", "--to", lists}, "unknown mode bold (draft, data, laser or graphic)"},
+      {{"print", file, "--mode"}, "--mode needs a value"},
+      {{"print", file, "--printer", "7", "--to", lists}, "unknown printer type 7"},
+      {{"print", file, "--colour", "--to", lists}, "unknown option --colour"},
+      {{"print", "--to", lists}, "no return named"},
+      {{"print", file, (home_ / "x.txt").string(), "--to", lists}, "not a return file name"},
+      {{"print", file, file, "--to", lists + "/ONE.LDT"}, "several returns go into a directory"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), kBadInput) << c.message;
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+    EXPECT_TRUE(out_.str().empty()) << out_.str();
+  }
+  EXPECT_TRUE(fs::is_empty(home_ / "lists"));
+  EXPECT_FALSE(fs::exists(home_ / "SMITH.LDT"));
+}
+
+TEST_F(PrintCommandTest, AMissingPrintFileOrReturnIsAFileErrorAndLeavesNoListFile) {
+  const std::string file = Save("SMITH", ReturnJson("SMITH", "JOHN Q", "30000"));
+  const fs::path target = home_ / "lists" / "SMITH.LDT";
+  // No graphic print files are on the program disk.
+  EXPECT_EQ(Run({"print", file, "--mode", "graphic", "--to", target.string()}), kFileError);
+  EXPECT_EQ(err_.str(), "kelvra print: " + file + ": Print file for form not found (GXF1040.P93)\n");
+  EXPECT_FALSE(fs::exists(target));
+  const std::string missing = (home_ / "returns" / "NONE.R93").string();
+  EXPECT_EQ(Run({"print", missing, "--mode", "draft", "--to", target.string()}), kFileError);
+  EXPECT_NE(err_.str().find("NONE.R93: "), std::string::npos) << err_.str();
+  EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(PrintCommandTest, ScriptSessionsReadTheFixedClock) {
+  Session session(Environment("1994-04-15 10:30"));
+  const platform::LocalTime now = session.sys().host.clock.Now();
+  EXPECT_EQ(std::vector<int>({now.year, now.month, now.day, now.hour, now.minute}),
+            std::vector<int>({1994, 4, 15, 10, 30}));
+  out_.str("");
+  err_.str("");
+  CommandIo io{out_, err_, Environment("tomorrow"), {}};
+  EXPECT_EQ(RunSubcommand({"print", "--help"}, io), kBadInput);
+  EXPECT_EQ(err_.str(), "kelvra: KELVRA_CLOCK must read YYYY-MM-DD HH:MM, not tomorrow\n");
+}
+
+}  // namespace
+}  // namespace kelvra::cli
