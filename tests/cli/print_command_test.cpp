@@ -12,6 +12,7 @@
 #include "cli/return_json.h"
 #include "cli/session.h"
 #include "cli/subcommands.h"
+#include "core/options.h"
 #include "returns/return_writer.h"
 
 namespace kelvra::cli {
@@ -133,6 +134,25 @@ TEST_F(PrintCommandTest, WithoutATargetTheListFileGoesWhereTheScreenProgramPutsI
   const fs::path made = home_ / "SMITH.LDT";
   EXPECT_EQ(out_.str(), file + ": printed into " + made.string() + "\n");
   EXPECT_NE(ReadAll(made).find("JOHN Q"), std::string::npos);
+}
+
+TEST_F(PrintCommandTest, TheOptionsOfTheHomeHoldWhereTheCommandSaysNothing) {
+  const std::string file = Save("SMITH", ReturnJson("SMITH", "JOHN Q", "30000"));
+  {
+    Session session(Environment());
+    ASSERT_FALSE(session.Start().has_value());
+    core::Options& o = session.sys().options;
+    o.ListDirectory = "C:\\LISTS";
+    o.FormsMode = '2';
+    ASSERT_EQ(core::WriteOptions(session.sys().host.files, o), 1);
+  }
+  const fs::path made = home_ / "lists" / "SMITH.LDT";
+  ASSERT_EQ(Run({"print", file}), kDone) << err_.str();
+  EXPECT_EQ(out_.str(), file + ": printed into " + made.string() + "\n");
+  EXPECT_NE(ReadAll(made).find("JOHN Q"), std::string::npos);
+  EXPECT_EQ(ReadAll(made).find("Wages, salaries"), std::string::npos);  // Data Only
+  ASSERT_EQ(Run({"print", file, "--mode", "draft"}), kDone) << err_.str();
+  EXPECT_NE(ReadAll(made).find("Wages, salaries"), std::string::npos);
 }
 
 TEST_F(PrintCommandTest, ThePrinterTypeChoosesTheDriver) {
