@@ -2,8 +2,10 @@
 // many returns: single, joint and head-of-household filers with one to three W-2s, some with
 // interest, dividends and a second earner. Each return is recalculated before it is written,
 // so `kelvra recalc --check` finds them all up to date. The mix comes from a fixed seed.
+// With --names each return also has a taxpayer (and a joint filer a spouse) whose last name
+// carries the return's number, "CLIENT17" for R0000017, so a print of it can be told apart.
 //
-//   make_returns DIRECTORY COUNT
+//   make_returns DIRECTORY COUNT [--names]
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "calc/attached_copies.h"
+#include "calc/form_lines.h"
 #include "calc/recalc_driver.h"
 #include "cli/session.h"
 #include "core/copy_selection.h"
@@ -32,7 +35,18 @@ void PutChar(core::System& sys, std::uint8_t t, std::size_t field, char value) {
   sys.store.LiveData(t)[sys.store.places[t][field].offset] = static_cast<std::uint8_t>(value);
 }
 
-bool MakeReturn(cli::Session& session, const std::string& drive, int number, std::mt19937& random) {
+void PutNames(core::System& sys, int number, bool joint) {
+  calc::FormLines main(sys, 1);
+  const std::string last = "CLIENT" + std::to_string(number);
+  main.PutText(forms::f1040::FIRST_NAME, "PAT");
+  main.PutText(forms::f1040::LAST_NAME, last);
+  if (joint) {
+    main.PutText(forms::f1040::SPOUSE_FIRST_NAME, "LEE");
+    main.PutText(forms::f1040::SPOUSE_LAST_NAME, last);
+  }
+}
+
+bool MakeReturn(cli::Session& session, const std::string& drive, int number, bool named, std::mt19937& random) {
   core::System& sys = session.sys();
   core::ClearReturnInMemory(sys);
   core::StartNewReturn(sys, 1);
@@ -42,6 +56,7 @@ bool MakeReturn(cli::Session& session, const std::string& drive, int number, std
   PutChar(sys, 1, forms::f1040::FILING_STATUS, status);
   PutChar(sys, 1, forms::f1040::L6A, 'X');
   if (joint) PutChar(sys, 1, forms::f1040::L6B, 'X');
+  if (named) PutNames(sys, number, joint);
   if (random() % 3 == 0) PutAmount(sys, 1, forms::f1040::L8A, static_cast<std::int32_t>(random() % 400000));
   if (random() % 5 == 0) PutAmount(sys, 1, forms::f1040::L9, static_cast<std::int32_t>(random() % 250000));
   const int jobs = 1 + static_cast<int>(random() % (joint ? 3 : 2));
@@ -69,8 +84,9 @@ bool MakeReturn(cli::Session& session, const std::string& drive, int number, std
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: make_returns DIRECTORY COUNT\n", stderr);
+  const bool named = argc == 4 && std::strcmp(argv[3], "--names") == 0;
+  if (argc != 3 && !named) {
+    std::fputs("usage: make_returns DIRECTORY COUNT [--names]\n", stderr);
     return 2;
   }
   const std::string directory = argv[1];
@@ -84,7 +100,7 @@ int main(int argc, char** argv) {
   if (!drive) return 3;
   std::mt19937 random(1993);
   for (int n = 1; n <= count; ++n) {
-    if (!MakeReturn(session, *drive, n, random)) {
+    if (!MakeReturn(session, *drive, n, named, random)) {
       std::fprintf(stderr, "make_returns: return %d could not be made: %s\n", n, session.MessageLine().c_str());
       return 3;
     }
