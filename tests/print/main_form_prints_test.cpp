@@ -1,0 +1,335 @@
+// The print files of the main forms (Form 1040, 1040A, 1040EZ) filled at their widest: text
+// fields at full length, amounts of seven figures, counts at their width. In Draft no value
+// may cover the form's text or another value, no value may be cut at the right edge, and a
+// page keeps to 80 columns and 66 lines. The widest prints are compared with kept copies;
+// KELVRA_UPDATE_GOLDEN=1 writes them anew.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "print/field_print_text.h"
+#include "print/form_print_job.h"
+#include "print/page_output.h"
+#include "print/print_command_bytes.h"
+#include "print/print_commands.h"
+#include "print/print_file.h"
+#include "tests/calc/compiled_return_fixture.h"
+#include "tests/print/print_test_support.h"
+#include "ui/field_value.h"
+
+namespace kelvra::print {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+struct MainForm {
+  std::uint8_t type;
+  const char* stem;
+  const char* golden;  // name stem of the kept prints
+};
+
+// What a section prints of one field: its value (check 0) or the check mark for one
+// character, and how many times the section names it so.
+struct PrintedItem {
+  int field = 0;
+  char check = 0;
+  bool operator<(const PrintedItem& o) const {
+    return field != o.field ? field < o.field : check < o.check;
+  }
+};
+
+// The values and check marks a paper run prints from the section of the print file.
+std::map<PrintedItem, int> ItemsOfSection(const std::vector<std::uint8_t>& bytes, char section) {
+  std::map<PrintedItem, int> items;
+  PrintFileReader reader(bytes);
+  char current = 0;
+  while (std::optional<std::uint8_t> b = reader.Next()) {
+    if (*b == kSectionMark && reader.Peek() == kSectionMark) {
+      reader.Next();
+      current = static_cast<char>(reader.Next().value_or(0));
+      continue;
+    }
+    if (*b == 175) {  // a word code in the byte that follows
+      reader.Next();
+      continue;
+    }
+    if (!IsCommand(*b)) continue;
+    const bool here = current == section;
+    switch (*b) {
+      case kFieldValue:
+      case kPaperValue:
+      case kSuppressibleValue: {
+        const int field = reader.Next().value_or(0);
+        if (here) ++items[{field, 0}];
+        break;
+      }
+      case kCheckMark:
+      case kPaperCheckMark: {
+        const int field = reader.Next().value_or(0);
+        reader.Next();
+        const char c = static_cast<char>(reader.Next().value_or(0));
+        if (here) ++items[{field, c}];
+        break;
+      }
+      default:
+        SkipOperands(*b, reader);
+        break;
+    }
+  }
+  return items;
+}
+
+using Page = std::vector<std::string>;
+
+// Pages at form feeds, lines at carriage return and line feed.
+std::vector<Page> PagesOf(const std::string& out) {
+  std::vector<Page> pages(1);
+  std::string line;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const char c = out[i];
+    if (c == '\f') {
+      if (!line.empty()) pages.back().push_back(line);
+      line.clear();
+      pages.emplace_back();
+    } else if (c == '\r' && i + 1 < out.size() && out[i + 1] == '\n') {
+      pages.back().push_back(line);
+      line.clear();
+      ++i;
+    } else {
+      line.push_back(c);
+    }
+  }
+  if (!line.empty()) pages.back().push_back(line);
+  if (pages.back().empty()) pages.pop_back();
+  return pages;
+}
+
+struct Cell {
+  std::size_t page, line, column;
+  bool operator<(const Cell& o) const {
+    return page != o.page ? page < o.page : line != o.line ? line < o.line : column < o.column;
+  }
+};
+
+char At(const std::vector<Page>& pages, const Cell& c) {
+  if (c.page >= pages.size() || c.line >= pages[c.page].size()) return ' ';
+  const std::string& s = pages[c.page][c.line];
+  return c.column < s.size() ? s[c.column] : ' ';
+}
+
+// The cells where two prints differ.
+std::vector<Cell> Differences(const std::vector<Page>& a, const std::vector<Page>& b) {
+  std::vector<Cell> cells;
+  for (std::size_t p = 0; p < std::max(a.size(), b.size()); ++p) {
+    const std::size_t lines = std::max(p < a.size() ? a[p].size() : 0, p < b.size() ? b[p].size() : 0);
+    for (std::size_t l = 0; l < lines; ++l) {
+      const std::size_t la = p < a.size() && l < a[p].size() ? a[p][l].size() : 0;
+      const std::size_t lb = p < b.size() && l < b[p].size() ? b[p][l].size() : 0;
+      for (std::size_t col = 0; col < std::max(la, lb); ++col) {
+        const Cell c{p, l, col};
+        if (At(a, c) != At(b, c)) cells.push_back(c);
+      }
+    }
+  }
+  return cells;
+}
+
+std::string Where(const Cell& c) {
+  return "page " + std::to_string(c.page + 1) + " line " + std::to_string(c.line + 1) +
+         " column " + std::to_string(c.column + 1);
+}
+
+std::string NonBlank(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    if (c != ' ') out.push_back(c);
+  }
+  return out;
+}
+
+class MainFormPrintTest : public calc::testing::CompiledReturnTest,
+                          public ::testing::WithParamInterface<MainForm> {
+ protected:
+  MainFormPrintTest() : CompiledReturnTest(GetParam().type) {
+    const std::string name = std::string(GetParam().stem) + ".P93";
+    printFile = ReadAll(std::string(KELVRA_DATA_DIR) + "/" + name);
+    Put('C', name, printFile);
+    sys.CurrentReturnName = "WIDEST  ";
+    sys.options.PrintToList = 'Y';
+    sys.options.ListToDisk = 'N';
+    sys.options.FormsMode = '1';
+    std::optional<FormJob> found = CopyPrintJob(sys, 0);
+    EXPECT_TRUE(found.has_value());
+    if (found) job = *found;
+    for (std::size_t i = 0; job.fields != nullptr && i < job.fields->fields.size(); ++i) Clear(i);
+  }
+
+  const ui::FieldDef& Def(std::size_t i) const { return job.fields->fields[i]; }
+
+  void Clear(std::size_t i) {
+    const ui::FieldDef& f = Def(i);
+    if (ui::FieldTypeOf(f) == 'A') {
+      ui::WriteFieldText(*job.values, f, "");
+    } else {
+      ui::WriteFieldNumber(*job.values, f, ui::FieldTypeOf(f) == 'B' || ui::FieldTypeOf(f) == 'Y' ? ' ' : 0);
+    }
+  }
+
+  // The widest value of the field's type and width; a check mark's character for marks.
+  void Widest(std::size_t i, char check) {
+    const ui::FieldDef& f = Def(i);
+    const int width = f.FieldLength;
+    std::int64_t nines = 1;
+    for (int d = 0; d < width && nines < 1'000'000'000; ++d) nines *= 10;
+    switch (ui::FieldTypeOf(f)) {
+      case 'A': {
+        std::string text = "W" + std::to_string(i);
+        text.resize(static_cast<std::size_t>(width), 'W');
+        ui::WriteFieldText(*job.values, f, text);
+        break;
+      }
+      case 'B':
+      case 'Y':
+        ui::WriteFieldNumber(*job.values, f, check != 0 ? check : 'Y');
+        break;
+      case 'I':
+        ui::WriteFieldNumber(*job.values, f, static_cast<std::int32_t>(std::min<std::int64_t>(nines - 1, 32767)));
+        break;
+      case '$':
+      case 'Z':
+      case 'X':
+        ui::WriteFieldNumber(*job.values, f, 999'999'999);  // 9,999,999.99
+        break;
+      default:
+        ui::WriteFieldNumber(*job.values, f, static_cast<std::int32_t>(nines / 10 * 10 - 1));
+        break;
+    }
+  }
+
+  std::vector<Page> Print(bool blank = false) {
+    testing::RecordingChannel channel;
+    testing::RecordingScreen screen;
+    PageHooks hooks;
+    hooks.files = DosFileLookup(sys.host.files);
+    PageOutput page(sys.options, channel, screen, hooks);
+    page.SetReturnName(sys.CurrentReturnName);
+    FormJob printed = job;
+    printed.blank = blank;
+    EXPECT_NE(page.PrintForm(printed), kEscapeKey);
+    last = channel.out;
+    return PagesOf(channel.out);
+  }
+
+  std::map<PrintedItem, int> Items(char section) const {
+    return ItemsOfSection(std::vector<std::uint8_t>(printFile.begin(), printFile.end()), section);
+  }
+
+  // Every item filled at its widest, the first check mark of a field only.
+  void FillAll(char section) {
+    std::set<int> filled;
+    for (const auto& [item, count] : Items(section)) {
+      if (filled.insert(item.field).second) Widest(static_cast<std::size_t>(item.field), item.check);
+    }
+  }
+
+  void ExpectKept(const std::string& printed, const std::string& name) {
+    const std::string kept = std::string(KELVRA_PRINT_GOLDEN_DIR) + "/" + name;
+    if (std::getenv("KELVRA_UPDATE_GOLDEN") != nullptr) {
+      std::ofstream(kept, std::ios::binary) << printed;
+    }
+    EXPECT_EQ(printed, ReadAll(kept)) << name;
+  }
+
+  std::string printFile;
+  FormJob job;
+  std::string last;  // the bytes of the last print
+};
+
+TEST_P(MainFormPrintTest, DraftValuesCoverNoTextAndNoOtherValue) {
+  ASSERT_NE(job.fields, nullptr);
+  const std::vector<Page> text = Print(true);
+  const std::vector<Page> empty = Print();
+
+  // Even empty, a value's room (blanks, or the 0 of a count) lies on blank paper.
+  for (const Cell& c : Differences(text, empty)) {
+    if (At(text, c) == ' ') continue;
+    ADD_FAILURE() << "an empty value covers '" << At(text, c) << "' at " << Where(c) << ": "
+                  << text[c.page][c.line];
+  }
+
+  std::map<Cell, int> owner;
+  for (const auto& [item, count] : Items('1')) {
+    const auto i = static_cast<std::size_t>(item.field);
+    Widest(i, item.check);
+    const std::vector<Page> one = Print();
+    const std::string what = "field " + std::to_string(i) +
+                             (item.check != 0 ? std::string(" mark ") + item.check : " value");
+    std::string shown;
+    for (const Cell& c : Differences(empty, one)) {
+      shown.push_back(At(one, c));
+      if (At(text, c) != ' ') {
+        ADD_FAILURE() << what << " covers '" << At(text, c) << "' at " << Where(c) << ": "
+                      << one[c.page][c.line];
+      }
+      const auto [it, fresh] = owner.emplace(c, item.field);
+      if (!fresh && it->second != item.field) {
+        ADD_FAILURE() << what << " and field " << it->second << " share " << Where(c) << ": "
+                      << one[c.page][c.line];
+      }
+    }
+    // The whole value comes out at each of its places: nothing cuts it or blanks it out.
+    std::string wanted;
+    if (item.check != 0) {
+      wanted = std::string(static_cast<std::size_t>(count), 'X');
+    } else {
+      const std::string value =
+          NonBlank(FieldPrintText(*job.values, Def(i), ValueStyle{sys.options.RoundToDollars == 'Y', false}));
+      for (int k = 0; k < count; ++k) wanted += value;
+    }
+    EXPECT_EQ(NonBlank(shown), NonBlank(wanted)) << what;
+    Clear(i);
+  }
+}
+
+TEST_P(MainFormPrintTest, DraftPagesKeepTo80ColumnsAnd66Lines) {
+  FillAll('1');
+  const std::vector<Page> pages = Print();
+  ASSERT_FALSE(pages.empty());
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    EXPECT_LE(pages[p].size(), 66U) << "page " << p + 1;
+    for (std::size_t l = 0; l < pages[p].size(); ++l) {
+      EXPECT_LE(pages[p][l].size(), 80U) << "page " << p + 1 << " line " << l + 1;
+    }
+  }
+  ExpectKept(last, std::string(GetParam().golden) + "_widest_draft.ldt");
+}
+
+TEST_P(MainFormPrintTest, DataOnlyWidestIsAsKept) {
+  sys.options.FormsMode = '2';
+  FillAll('2');
+  Print();
+  ExpectKept(last, std::string(GetParam().golden) + "_widest_data.ldt");
+}
+
+INSTANTIATE_TEST_SUITE_P(MainForms, MainFormPrintTest,
+                         ::testing::Values(MainForm{1, "F1040", "f1040"}, MainForm{2, "F1040A", "f1040a"},
+                                           MainForm{76, "F1040EZ", "f1040ez"}),
+                         [](const ::testing::TestParamInfo<MainForm>& p) {
+                           return std::string(p.param.golden);
+                         });
+
+}  // namespace
+}  // namespace kelvra::print
