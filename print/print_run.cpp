@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "calc/copy_summary.h"
-#include "print/blank_forms.h"
 #include "core/copy_selection.h"
 #include "core/form_binding.h"
 #include "core/join_path.h"
 #include "platform/dos_files.h"
 #include "platform/platform.h"
+#include "print/blank_forms.h"
 #include "print/driver_channel.h"
 #include "print/driver_code_bytes.h"
 #include "print/driver_tables.h"
