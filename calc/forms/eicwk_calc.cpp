@@ -8,6 +8,7 @@
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
+#include "calc/forms/statutory_employee.h"
 #include "calc/main_lines.h"
 #include "calc/owner_details.h"
 #include "calc/qualifying_children.h"
@@ -79,8 +80,8 @@ Children PutChildren(core::System& sys, FormLines& wk) {
 // self-employment; without one the line is 0.
 Amount SelfEmploymentEarnings(core::System& sys, FormLines& wk) {
   constexpr std::uint8_t kSupport = forms::eicsup::kFormType;
-  const bool hasEarnings =
-      Total(sys, totals::kNetEarnings) != 0 || Total(sys, totals::kNetEarnings + 1) != 0;
+  const bool hasEarnings = Total(sys, totals::kNetEarnings) != 0 || Total(sys, totals::kNetEarnings + 1) != 0 ||
+                           StatutoryWagesOnScheduleC(sys) != 0;
   if (HasCopy(sys, kSupport)) {
     ComputeEachCopy(sys, kSupport);
   } else if (hasEarnings) {

@@ -6,6 +6,7 @@
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
+#include "calc/forms/statutory_employee.h"
 #include "calc/main_lines.h"
 #include "calc/owner_details.h"
 #include "calc/rounding.h"
@@ -17,19 +18,6 @@ namespace kelvra::calc {
 namespace schc = forms::schc;
 
 namespace {
-
-// A statutory employee's gross receipts: the wages of the owner's W-2s that have the
-// statutory-employee box checked, as the W-2s published them.
-Amount StatutoryWages(const core::System& sys, Amount owner) {
-  Amount wages = 0;
-  const int count = CopyCountOf(sys, forms::w2::kFormType);
-  for (int c = 1; c <= count; ++c) {
-    if (SummaryValue(sys, kW2Summary, c, w2_summary::kStatutory) == 0) continue;
-    if (PersonOf(SummaryValue(sys, kW2Summary, c, w2_summary::kOwner)) != PersonOf(owner)) continue;
-    wages += SummaryValue(sys, kW2Summary, c, w2_summary::kWages);
-  }
-  return wages;
-}
 
 Amount SumOf(FormLines& lines, std::initializer_list<schc::Field> fields) {
   Amount sum = 0;

@@ -10,6 +10,7 @@
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
+#include "calc/forms/statutory_employee.h"
 #include "calc/main_lines.h"
 #include "calc/owner_details.h"
 #include "calc/rounding.h"
@@ -21,17 +22,6 @@ namespace kelvra::calc {
 namespace w2 = forms::w2;
 
 namespace {
-
-// The wages of a statutory employee are business income when the owner has a Schedule C
-// for statutory-employee income; otherwise they stay with the other wages.
-bool OwnerHasStatutoryScheduleC(const core::System& sys, Amount owner) {
-  const int count = CopyCountOf(sys, forms::schc::kFormType);
-  for (int c = 1; c <= count; ++c) {
-    if (SummaryValue(sys, kScheduleCSummary, c, schc_summary::kStatutory) == 0) continue;
-    if (PersonOf(SummaryValue(sys, kScheduleCSummary, c, schc_summary::kOwner)) == PersonOf(owner)) return true;
-  }
-  return false;
-}
 
 // Box 13 amounts by the taxes their codes stand for: A and B uncollected social security and
 // Medicare tax on tips, M and N the same on group-term life insurance of former employees;

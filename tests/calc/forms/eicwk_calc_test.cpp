@@ -12,6 +12,7 @@
 #include "forms/f1040a_fields.h"
 #include "forms/f2441_fields.h"
 #include "forms/scha_fields.h"
+#include "forms/schc_fields.h"
 #include "forms/w2_fields.h"
 #include "tests/calc/compiled_return_fixture.h"
 
@@ -279,6 +280,33 @@ TEST_F(EarnedIncomeCreditMainTest, HealthInsuranceCreditReducesScheduleAMedicalE
   EXPECT_EQ(Value(scheduleA, forms::scha::L4), 900'000 - 46'500 - 75'000);
   EXPECT_EQ(Value(0, f1040::L34), 900'000 - 46'500 - 75'000);
   EXPECT_EQ(Value(0, f1040::L56), 143'400 + 46'500);
+}
+
+// A statutory employee's wages go to his Schedule C, not line 7, and bear no self-employment
+// tax; they are earned income all the same, through the self-employed worksheet.
+TEST_F(EarnedIncomeCreditMainTest, AStatutoryEmployeesWagesAreEarnedIncome) {
+  Enter(0, f1040::FILING_STATUS, '4');
+  const int w2 = Add(forms::w2::kFormType, f1040::L7_WAGES);
+  Enter(w2, forms::w2::BOX1, 700'000);
+  Enter(w2, forms::w2::STATUTORY_EMPLOYEE, 'X');
+  const int business = Add(forms::schc::kFormType, f1040::L12);
+  Enter(business, forms::schc::STATUTORY_EMPLOYEE, 'X');
+  EnterText(0, f1040::DEP_NAME_1, "KID");
+  EnterText(0, f1040::DEP_RELATION_1, "SON");
+  EnterText(0, f1040::DEP_MONTHS_1, "12");
+  EnterText(0, f1040::DEP_BORN_1, "88");
+  Enter(0, f1040::DEP_CODE_1, '1');
+  RecalcAll();
+  ASSERT_EQ(Value(0, f1040::L7), 0);
+  ASSERT_EQ(CountOf(eicsup::kFormType), 1);
+  const int support = core::FindCopy(sys, eicsup::kFormType, 1);
+  EXPECT_EQ(Value(support, eicsup::L3), 0);
+  EXPECT_EQ(Value(support, eicsup::L4), 700'000);
+  EXPECT_EQ(Value(support, eicsup::L5), 700'000);
+  const int wk = core::FindCopy(sys, eicwk::kFormType, 1);
+  EXPECT_EQ(Value(wk, eicwk::L4), 700'000);
+  // The same credit as $7,000 of wages on line 7 gives.
+  EXPECT_EQ(Value(0, f1040::L56), 130'000);
 }
 
 class EarnedIncomeCreditForm1040ATest : public testing::CompiledReturnTest {
