@@ -15,12 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "forms/f1040_fields.h"
 #include "print/field_print_text.h"
 #include "print/form_print_job.h"
 #include "print/page_output.h"
 #include "print/print_command_bytes.h"
 #include "print/print_commands.h"
 #include "print/print_file.h"
+#include "print/print_run.h"
 #include "tests/calc/compiled_return_fixture.h"
 #include "tests/print/print_test_support.h"
 #include "ui/field_value.h"
@@ -90,6 +92,59 @@ std::map<PrintedItem, int> ItemsOfSection(const std::vector<std::uint8_t>& bytes
     }
   }
   return items;
+}
+
+// The overlays a section's pages merge, in page order.
+std::vector<std::string> MergesOfSection(const std::vector<std::uint8_t>& bytes, char section) {
+  std::vector<std::string> names;
+  PrintFileReader reader(bytes);
+  char current = 0;
+  while (std::optional<std::uint8_t> b = reader.Next()) {
+    if (*b == kSectionMark && reader.Peek() == kSectionMark) {
+      reader.Next();
+      current = static_cast<char>(reader.Next().value_or(0));
+      continue;
+    }
+    if (*b == 175) {
+      reader.Next();
+      continue;
+    }
+    if (!IsCommand(*b)) continue;
+    if (*b == kMarker) {
+      const std::string name = reader.ReadText();
+      if (current == section) names.push_back(name);
+    } else {
+      SkipOperands(*b, reader);
+    }
+  }
+  return names;
+}
+
+// A laser overlay's texts drawn on a page of cells: each text after its row and column.
+struct OverlayText {
+  int line = 0, column = 0;
+  std::string text;
+};
+
+std::vector<OverlayText> OverlayTexts(const std::string& hp) {
+  std::vector<OverlayText> texts;
+  int line = 0, column = 0;
+  for (std::size_t i = 0; i < hp.size();) {
+    if (hp[i] != '\x1b') {
+      const std::size_t end = std::min(hp.find('\x1b', i), hp.size());
+      texts.push_back({line, column, hp.substr(i, end - i)});
+      i = end;
+      continue;
+    }
+    // ESC & a <n> R, ESC & a <n> C; the cursor saves and restores (ESC & f <n> S) move nothing.
+    std::size_t j = i + 3;
+    int n = 0;
+    while (j < hp.size() && hp[j] >= '0' && hp[j] <= '9') n = n * 10 + (hp[j++] - '0');
+    if (j < hp.size() && hp[i + 2] == 'a' && hp[j] == 'R') line = n;
+    if (j < hp.size() && hp[i + 2] == 'a' && hp[j] == 'C') column = n;
+    i = j + 1;
+  }
+  return texts;
 }
 
 using Page = std::vector<std::string>;
@@ -322,6 +377,75 @@ TEST_P(MainFormPrintTest, DataOnlyWidestIsAsKept) {
   FillAll('2');
   Print();
   ExpectKept(last, std::string(GetParam().golden) + "_widest_data.ldt");
+}
+
+// A Laser run prints the Data Only values two columns further left than Data Only does, on
+// the same lines; the overlay's text, drawn in the Laser run's cells, must leave every value
+// (at its widest) on blank paper and stay on the page.
+TEST_P(MainFormPrintTest, LaserOverlaysLeaveTheValuesOnBlankPaper) {
+  sys.options.FormsMode = '2';
+  FillAll('2');
+  const std::vector<Page> values = Print();
+  const std::vector<std::string> merges =
+      MergesOfSection(std::vector<std::uint8_t>(printFile.begin(), printFile.end()), '2');
+  ASSERT_EQ(merges.size(), values.size());
+  for (std::size_t p = 0; p < merges.size(); ++p) {
+    const std::string hp = ReadAll(std::string(KELVRA_DATA_DIR) + "/" + merges[p] + ".HP");
+    ASSERT_EQ(hp.rfind("\x1b&f0S", 0), 0U) << merges[p];
+    const std::vector<OverlayText> texts = OverlayTexts(hp);
+    EXPECT_GT(texts.size(), 10U) << merges[p];
+    for (const OverlayText& t : texts) {
+      EXPECT_LT(t.line, 66) << merges[p] << ": " << t.text;
+      EXPECT_LE(t.column + static_cast<int>(t.text.size()), 80) << merges[p] << ": " << t.text;
+      for (std::size_t k = 0; k < t.text.size(); ++k) {
+        if (t.text[k] == ' ') continue;
+        const Cell under{p, static_cast<std::size_t>(t.line), static_cast<std::size_t>(t.column) + k + 2};
+        const char value = At(values, under);
+        if (value != ' ') {
+          ADD_FAILURE() << merges[p] << ": '" << t.text << "' covers '" << value << "' at "
+                        << Where(under) << ": " << values[p][under.line];
+        }
+      }
+    }
+  }
+}
+
+// The whole Laser path for Form 1040 on the LaserJet driver: each page copies its overlay to
+// the printer, then prints the values alone in the Laser run's columns.
+class MainFormLaserRunTest : public calc::testing::CompiledReturnTest {};
+
+TEST_F(MainFormLaserRunTest, EachPageMergesItsOverlayUnderTheValues) {
+  for (const char* name : {"F1040.P93", "F1040P1.HP", "F1040P2.HP", "HP.DRV"}) {
+    Put('C', name, ReadAll(std::string(KELVRA_DATA_DIR) + "/" + name));
+  }
+  tmp.MakeDir("c/LISTS");
+  sys.CurrentReturnName = "SMITH   ";
+  EnterText(0, forms::f1040::FIRST_NAME, "JOHN Q");
+  Override(0, forms::f1040::L7, 3'125'000);
+  Enter(0, forms::f1040::FILING_STATUS, '1');
+  RecalcAll();
+  sys.options.PrintToList = 'Y';
+  sys.options.ListDirectory = "C:\\LISTS";
+  sys.options.FormsMode = '3';
+  sys.options.PrinterType = '5';
+  sys.options.PrintLetter = sys.options.PrintInvoice = sys.options.PrintOrganizer = 'N';
+  testing::RecordingScreen screen;
+  EXPECT_EQ(PrintCurrentReturn(sys, {}, screen), 0);
+  std::string printed = ReadAll(tmp.Sub("c/LISTS/SMITH.LDT"));
+
+  std::size_t at = 0;
+  for (const char* name : {"F1040P1.HP", "F1040P2.HP"}) {
+    const std::string overlay = ReadAll(std::string(KELVRA_DATA_DIR) + "/" + name);
+    const std::size_t found = printed.find(overlay, at);
+    ASSERT_NE(found, std::string::npos) << name;
+    printed.erase(found, overlay.size());
+    at = found;
+  }
+  // Without the overlays the pages hold the values alone, in the Laser run's columns: two to
+  // the left of Data Only's.
+  EXPECT_EQ(printed.find("Wages"), std::string::npos);
+  EXPECT_NE(printed.find("\r\n" + std::string(7, ' ') + "JOHN Q"), std::string::npos);
+  EXPECT_NE(printed.find("\r\n" + std::string(65, ' ') + "31,250.00"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainForms, MainFormPrintTest,
