@@ -194,9 +194,9 @@ class ReturnPrintRun {
 
   void CloseOutput() {
     if (output_.HasListFile()) {
+      output_.ClearListFile();  // what waits is written before the file is closed
       sys_.host.files.Close(listHandle_);
       listHandle_ = -1;
-      output_.ClearListFile();
     } else {
       output_.EndPrinterJob();
     }
@@ -247,6 +247,7 @@ class ReturnPrintRun {
       return type < sys_.forms.size() ? static_cast<int>(sys_.forms[type].CopyCount) : 0;
     };
     hooks.readerChanged = [this](PrintFileReader* reader) { reader_ = reader; };
+    hooks.flushOutput = [this] { output_.FlushListFile(); };
     // A blank form has no fields of the return to set up.
     hooks.setUpFieldsForPrinting = [this] {
       if (formType_ != 0) core::SetUpForm(sys_, formType_);

@@ -1,6 +1,5 @@
 #include "print/printer_output.h"
 
-#include <array>
 
 #include "core/system.h"
 #include "platform/dos_files.h"
@@ -15,10 +14,30 @@ int PrinterPortNumber(char printerPort) {
   return printerPort - '0';
 }
 
+namespace {
+// A list file is written in blocks of this size: a byte at a time costs a system call each.
+constexpr std::size_t kListBlock = 16 * 1024;
+}  // namespace
+
+void PrinterOutput::SetListFile(int handle) {
+  FlushListFile();
+  listFile_ = handle;
+}
+
+void PrinterOutput::ClearListFile() {
+  FlushListFile();
+  listFile_ = -1;
+}
+
+void PrinterOutput::FlushListFile() {
+  if (listFile_ >= 0 && !pending_.empty()) files_.Write(listFile_, pending_);
+  pending_.clear();
+}
+
 void PrinterOutput::SendByte(std::uint8_t b) {
   if (options_.PrintToList == 'Y' && listFile_ >= 0) {
-    const std::array<std::uint8_t, 1> one{b};
-    files_.Write(listFile_, one);
+    pending_.push_back(b);
+    if (pending_.size() >= kListBlock) FlushListFile();
     return;
   }
   ports_.Write(PrinterPortNumber(options_.PrinterPort), b);

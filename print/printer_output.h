@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/options.h"
 
@@ -22,12 +23,19 @@ class PrinterOutput {
   PrinterOutput(platform::DosFileSystem& files, platform::PrinterPorts& ports,
                 const core::Options& options)
       : files_(files), ports_(ports), options_(options) {}
+  ~PrinterOutput() { FlushListFile(); }
+  PrinterOutput(const PrinterOutput&) = delete;
+  PrinterOutput& operator=(const PrinterOutput&) = delete;
 
   // The list file the run opened; with PrintToList 'Y' the bytes go there. Without one (the
-  // list file could not be created) they go to the printer.
-  void SetListFile(int handle) { listFile_ = handle; }
-  void ClearListFile() { listFile_ = -1; }
+  // list file could not be created) they go to the printer. Bytes for the list file are
+  // gathered and written a block at a time: ClearListFile and FlushListFile write what waits.
+  void SetListFile(int handle);
+  void ClearListFile();
   bool HasListFile() const { return listFile_ >= 0; }
+  // Writes the bytes that wait for the list file (before the run waits for a key, and before
+  // the file is closed).
+  void FlushListFile();
 
   // Printer errors are not checked byte by byte; the ready check comes before a run.
   void SendByte(std::uint8_t b);
@@ -40,6 +48,7 @@ class PrinterOutput {
   platform::PrinterPorts& ports_;
   const core::Options& options_;
   int listFile_ = -1;
+  std::vector<std::uint8_t> pending_;
 };
 
 // The port number 1..4 of PrinterPort '1'..'4' (LPT1 for another character).

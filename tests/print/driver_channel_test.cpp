@@ -61,6 +61,7 @@ TEST_F(DriverChannelTest, BytesGoToThePortOfTheOptionsOrToTheListFile) {
   options_.PrintToList = 'Y';
   channel_.SendByte('\n');
   channel_.SendByte('d');
+  output_.ClearListFile();  // writes what waits for the list file
   files_.Close(static_cast<int>(list.value));
   EXPECT_EQ(Printed("lpt1"), "a");
   EXPECT_EQ(Printed("lpt2"), "bc");
