@@ -1,8 +1,9 @@
 // The print files of the main forms (Form 1040, 1040A, 1040EZ) filled at their widest: text
 // fields at full length, amounts of seven figures, counts at their width. In Draft no value
 // may cover the form's text or another value, no value may be cut at the right edge, and a
-// page keeps to 80 columns and 66 lines. The widest prints are compared with kept copies;
-// KELVRA_UPDATE_GOLDEN=1 writes them anew.
+// page keeps to 80 columns and 66 lines; Graphic puts the same pages on paper; the laser
+// overlays of the Data Only pages leave every value on blank paper. The widest prints are
+// compared with kept copies; KELVRA_UPDATE_GOLDEN=1 writes them anew.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -172,6 +173,37 @@ std::vector<Page> PagesOf(const std::string& out) {
   return pages;
 }
 
+// What a printer puts on paper from a direct stream: a carriage return goes back to the
+// line's start, a blank moves on without erasing, codes (recorded as <C>) print nothing.
+std::vector<Page> PaperOf(const std::string& out) {
+  std::vector<Page> pages(1, Page(1));
+  std::size_t column = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const char c = out[i];
+    if (c == '<' && i + 2 < out.size() && out[i + 2] == '>' && out[i + 1] >= 'A' && out[i + 1] <= 'O') {
+      i += 2;
+    } else if (c == '\f') {
+      pages.emplace_back(1);
+      column = 0;
+    } else if (c == '\r') {
+      column = 0;
+    } else if (c == '\n') {
+      pages.back().emplace_back();
+    } else {
+      std::string& line = pages.back().back();
+      if (line.size() <= column) line.resize(column + 1, ' ');
+      if (c != ' ') line[column] = c;
+      ++column;
+    }
+  }
+  for (Page& page : pages) {
+    for (std::string& line : page) line.erase(line.find_last_not_of(' ') + 1);
+    while (!page.empty() && page.back().empty()) page.pop_back();
+  }
+  while (!pages.empty() && pages.back().empty()) pages.pop_back();
+  return pages;
+}
+
 struct Cell {
   std::size_t page, line, column;
   bool operator<(const Cell& o) const {
@@ -222,6 +254,9 @@ class MainFormPrintTest : public calc::testing::CompiledReturnTest,
     const std::string name = std::string(GetParam().stem) + ".P93";
     printFile = ReadAll(std::string(KELVRA_DATA_DIR) + "/" + name);
     Put('C', name, printFile);
+    // Graphic mode reads a print file of its own (Form 1040EZ has none: it prints Draft).
+    const std::string graphic = ReadAll(std::string(KELVRA_DATA_DIR) + "/GX" + name);
+    if (!graphic.empty()) Put('C', "GX" + name, graphic);
     sys.CurrentReturnName = "WIDEST  ";
     sys.options.PrintToList = 'Y';
     sys.options.ListToDisk = 'N';
@@ -379,6 +414,19 @@ TEST_P(MainFormPrintTest, DataOnlyWidestIsAsKept) {
   ExpectKept(last, std::string(GetParam().golden) + "_widest_data.ldt");
 }
 
+// Graphic mode prints the whole form as Draft lays it out, text and values, sent as it comes.
+TEST_P(MainFormPrintTest, GraphicPrintsTheDraftForm) {
+  FillAll('1');
+  std::vector<Page> draft = Print();
+  for (Page& page : draft) {
+    for (std::string& line : page) line.erase(line.find_last_not_of(' ') + 1);
+    while (!page.empty() && page.back().empty()) page.pop_back();
+  }
+  sys.options.FormsMode = '4';
+  Print();
+  EXPECT_EQ(PaperOf(last), draft);
+}
+
 // A Laser run prints the Data Only values two columns further left than Data Only does, on
 // the same lines; the overlay's text, drawn in the Laser run's cells, must leave every value
 // (at its widest) on blank paper and stay on the page.
@@ -410,28 +458,36 @@ TEST_P(MainFormPrintTest, LaserOverlaysLeaveTheValuesOnBlankPaper) {
   }
 }
 
-// The whole Laser path for Form 1040 on the LaserJet driver: each page copies its overlay to
-// the printer, then prints the values alone in the Laser run's columns.
-class MainFormLaserRunTest : public calc::testing::CompiledReturnTest {};
-
-TEST_F(MainFormLaserRunTest, EachPageMergesItsOverlayUnderTheValues) {
-  for (const char* name : {"F1040.P93", "F1040P1.HP", "F1040P2.HP", "HP.DRV"}) {
-    Put('C', name, ReadAll(std::string(KELVRA_DATA_DIR) + "/" + name));
+// On the LaserJet each page copies its overlay to the printer, then prints the values alone in
+// the Laser run's columns.
+// Form 1040 of a small return printed into a list file through the whole printing path.
+class MainFormRunTest : public calc::testing::CompiledReturnTest {
+ protected:
+  MainFormRunTest() {
+    for (const char* name : {"F1040.P93", "GXF1040.P93", "F1040P1.HP", "F1040P2.HP", "HP.DRV", "EPSON9.DRV"}) {
+      Put('C', name, ReadAll(std::string(KELVRA_DATA_DIR) + "/" + name));
+    }
+    tmp.MakeDir("c/LISTS");
+    sys.CurrentReturnName = "SMITH   ";
+    EnterText(0, forms::f1040::FIRST_NAME, "JOHN Q");
+    Override(0, forms::f1040::L7, 3'125'000);
+    Enter(0, forms::f1040::FILING_STATUS, '1');
+    RecalcAll();
+    sys.options.PrintToList = 'Y';
+    sys.options.ListDirectory = "C:\\LISTS";
+    sys.options.PrintLetter = sys.options.PrintInvoice = sys.options.PrintOrganizer = 'N';
   }
-  tmp.MakeDir("c/LISTS");
-  sys.CurrentReturnName = "SMITH   ";
-  EnterText(0, forms::f1040::FIRST_NAME, "JOHN Q");
-  Override(0, forms::f1040::L7, 3'125'000);
-  Enter(0, forms::f1040::FILING_STATUS, '1');
-  RecalcAll();
-  sys.options.PrintToList = 'Y';
-  sys.options.ListDirectory = "C:\\LISTS";
+  std::string Printed() {
+    testing::RecordingScreen screen;
+    EXPECT_EQ(PrintCurrentReturn(sys, {}, screen), 0);
+    return ReadAll(tmp.Sub("c/LISTS/SMITH.LDT"));
+  }
+};
+
+TEST_F(MainFormRunTest, LaserPagesMergeTheirOverlaysUnderTheValues) {
   sys.options.FormsMode = '3';
   sys.options.PrinterType = '5';
-  sys.options.PrintLetter = sys.options.PrintInvoice = sys.options.PrintOrganizer = 'N';
-  testing::RecordingScreen screen;
-  EXPECT_EQ(PrintCurrentReturn(sys, {}, screen), 0);
-  std::string printed = ReadAll(tmp.Sub("c/LISTS/SMITH.LDT"));
+  std::string printed = Printed();
 
   std::size_t at = 0;
   for (const char* name : {"F1040P1.HP", "F1040P2.HP"}) {
@@ -446,6 +502,18 @@ TEST_F(MainFormLaserRunTest, EachPageMergesItsOverlayUnderTheValues) {
   EXPECT_EQ(printed.find("Wages"), std::string::npos);
   EXPECT_NE(printed.find("\r\n" + std::string(7, ' ') + "JOHN Q"), std::string::npos);
   EXPECT_NE(printed.find("\r\n" + std::string(65, ' ') + "31,250.00"), std::string::npos);
+}
+
+// On an Epson the Graphic pages print the form's text double-struck and each value between
+// the codes that end and start it again.
+TEST_F(MainFormRunTest, GraphicPagesPrintTheFormWithItsValues) {
+  sys.options.FormsMode = '4';
+  const std::string printed = Printed();
+  EXPECT_EQ(printed.find("Form 1040  U.S. Individual Income Tax Return"), 2U) << printed.substr(0, 40);
+  EXPECT_EQ(printed.rfind("\x1bG", 0), 0U);
+  EXPECT_NE(printed.find("\x1bHJOHN Q         \x1bG"), std::string::npos);
+  EXPECT_NE(printed.find("\x1bH  31,250.00\x1bG"), std::string::npos);
+  EXPECT_NE(printed.find("Form 1040 (1993)"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainForms, MainFormPrintTest,
