@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -54,70 +55,52 @@ struct PrintedItem {
   }
 };
 
-// The values and check marks a paper run prints from the section of the print file.
-std::map<PrintedItem, int> ItemsOfSection(const std::vector<std::uint8_t>& bytes, char section) {
-  std::map<PrintedItem, int> items;
-  PrintFileReader reader(bytes);
+// Walks the commands of one section of a print file. visit reads the operands of a command
+// it takes and returns true; the operands of the others are skipped.
+void ForEachCommand(const std::string& bytes, char section,
+                    const std::function<bool(std::uint8_t, PrintFileReader&)>& visit) {
+  const std::vector<std::uint8_t> file(bytes.begin(), bytes.end());
+  PrintFileReader reader(file);
   char current = 0;
   while (std::optional<std::uint8_t> b = reader.Next()) {
     if (*b == kSectionMark && reader.Peek() == kSectionMark) {
       reader.Next();
       current = static_cast<char>(reader.Next().value_or(0));
-      continue;
-    }
-    if (*b == 175) {  // a word code in the byte that follows
+    } else if (*b == 175) {  // a word code in the byte that follows
       reader.Next();
-      continue;
-    }
-    if (!IsCommand(*b)) continue;
-    const bool here = current == section;
-    switch (*b) {
-      case kFieldValue:
-      case kPaperValue:
-      case kSuppressibleValue: {
-        const int field = reader.Next().value_or(0);
-        if (here) ++items[{field, 0}];
-        break;
-      }
-      case kCheckMark:
-      case kPaperCheckMark: {
-        const int field = reader.Next().value_or(0);
-        reader.Next();
-        const char c = static_cast<char>(reader.Next().value_or(0));
-        if (here) ++items[{field, c}];
-        break;
-      }
-      default:
-        SkipOperands(*b, reader);
-        break;
-    }
-  }
-  return items;
-}
-
-// The overlays a section's pages merge, in page order.
-std::vector<std::string> MergesOfSection(const std::vector<std::uint8_t>& bytes, char section) {
-  std::vector<std::string> names;
-  PrintFileReader reader(bytes);
-  char current = 0;
-  while (std::optional<std::uint8_t> b = reader.Next()) {
-    if (*b == kSectionMark && reader.Peek() == kSectionMark) {
-      reader.Next();
-      current = static_cast<char>(reader.Next().value_or(0));
-      continue;
-    }
-    if (*b == 175) {
-      reader.Next();
-      continue;
-    }
-    if (!IsCommand(*b)) continue;
-    if (*b == kMarker) {
-      const std::string name = reader.ReadText();
-      if (current == section) names.push_back(name);
-    } else {
+    } else if (IsCommand(*b) && (current != section || !visit(*b, reader))) {
       SkipOperands(*b, reader);
     }
   }
+}
+
+// The values and check marks a paper run prints from the section.
+std::map<PrintedItem, int> ItemsOfSection(const std::string& bytes, char section) {
+  std::map<PrintedItem, int> items;
+  ForEachCommand(bytes, section, [&](std::uint8_t cmd, PrintFileReader& reader) {
+    if (cmd == kFieldValue || cmd == kPaperValue || cmd == kSuppressibleValue) {
+      ++items[{reader.Next().value_or(0), 0}];
+      return true;
+    }
+    if (cmd == kCheckMark || cmd == kPaperCheckMark) {
+      const int field = reader.Next().value_or(0);
+      reader.Next();
+      ++items[{field, static_cast<char>(reader.Next().value_or(0))}];
+      return true;
+    }
+    return false;
+  });
+  return items;
+}
+
+// The overlays the section's pages merge, in page order.
+std::vector<std::string> MergesOfSection(const std::string& bytes, char section) {
+  std::vector<std::string> names;
+  ForEachCommand(bytes, section, [&](std::uint8_t cmd, PrintFileReader& reader) {
+    if (cmd != kMarker) return false;
+    names.push_back(reader.ReadText());
+    return true;
+  });
   return names;
 }
 
@@ -173,6 +156,16 @@ std::vector<Page> PagesOf(const std::string& out) {
   return pages;
 }
 
+// Pages without trailing blanks or empty lines at their ends, to compare what shows.
+std::vector<Page> Trimmed(std::vector<Page> pages) {
+  for (Page& page : pages) {
+    for (std::string& line : page) line.erase(line.find_last_not_of(' ') + 1);
+    while (!page.empty() && page.back().empty()) page.pop_back();
+  }
+  while (!pages.empty() && pages.back().empty()) pages.pop_back();
+  return pages;
+}
+
 // What a printer puts on paper from a direct stream: a carriage return goes back to the
 // line's start, a blank moves on without erasing, codes (recorded as <C>) print nothing.
 std::vector<Page> PaperOf(const std::string& out) {
@@ -196,12 +189,7 @@ std::vector<Page> PaperOf(const std::string& out) {
       ++column;
     }
   }
-  for (Page& page : pages) {
-    for (std::string& line : page) line.erase(line.find_last_not_of(' ') + 1);
-    while (!page.empty() && page.back().empty()) page.pop_back();
-  }
-  while (!pages.empty() && pages.back().empty()) pages.pop_back();
-  return pages;
+  return Trimmed(pages);
 }
 
 struct Cell {
@@ -304,7 +292,7 @@ class MainFormPrintTest : public calc::testing::CompiledReturnTest,
         ui::WriteFieldNumber(*job.values, f, 999'999'999);  // 9,999,999.99
         break;
       default:
-        ui::WriteFieldNumber(*job.values, f, static_cast<std::int32_t>(nines / 10 * 10 - 1));
+        ui::WriteFieldNumber(*job.values, f, static_cast<std::int32_t>(nines - 1));
         break;
     }
   }
@@ -324,7 +312,7 @@ class MainFormPrintTest : public calc::testing::CompiledReturnTest,
   }
 
   std::map<PrintedItem, int> Items(char section) const {
-    return ItemsOfSection(std::vector<std::uint8_t>(printFile.begin(), printFile.end()), section);
+    return ItemsOfSection(printFile, section);
   }
 
   // Every item filled at its widest, the first check mark of a field only.
@@ -407,6 +395,8 @@ TEST_P(MainFormPrintTest, DraftPagesKeepTo80ColumnsAnd66Lines) {
   ExpectKept(last, std::string(GetParam().golden) + "_widest_draft.ldt");
 }
 
+// Data Only prints the values alone: the form's text around them, kept for the laser
+// overlays, never comes out here.
 TEST_P(MainFormPrintTest, DataOnlyWidestIsAsKept) {
   sys.options.FormsMode = '2';
   FillAll('2');
@@ -417,11 +407,7 @@ TEST_P(MainFormPrintTest, DataOnlyWidestIsAsKept) {
 // Graphic mode prints the whole form as Draft lays it out, text and values, sent as it comes.
 TEST_P(MainFormPrintTest, GraphicPrintsTheDraftForm) {
   FillAll('1');
-  std::vector<Page> draft = Print();
-  for (Page& page : draft) {
-    for (std::string& line : page) line.erase(line.find_last_not_of(' ') + 1);
-    while (!page.empty() && page.back().empty()) page.pop_back();
-  }
+  const std::vector<Page> draft = Trimmed(Print());
   sys.options.FormsMode = '4';
   Print();
   EXPECT_EQ(PaperOf(last), draft);
@@ -434,8 +420,7 @@ TEST_P(MainFormPrintTest, LaserOverlaysLeaveTheValuesOnBlankPaper) {
   sys.options.FormsMode = '2';
   FillAll('2');
   const std::vector<Page> values = Print();
-  const std::vector<std::string> merges =
-      MergesOfSection(std::vector<std::uint8_t>(printFile.begin(), printFile.end()), '2');
+  const std::vector<std::string> merges = MergesOfSection(printFile, '2');
   ASSERT_EQ(merges.size(), values.size());
   for (std::size_t p = 0; p < merges.size(); ++p) {
     const std::string hp = ReadAll(std::string(KELVRA_DATA_DIR) + "/" + merges[p] + ".HP");
