@@ -64,7 +64,9 @@ contains "print to standard output" out "30,000.00"
 if grep -q "Working on tax return" "$home/out" "$home/err"; then
   echo "FAIL: print to standard output: the progress texts came out" >&2; failures=$((failures + 1))
 fi
-expect "print in graphic mode without its print file" 3 "$kelvra" print "$saved" --mode graphic --to "$home/g.ldt"
+# A program disk without the Graphic print files.
+mkdir "$home/disk" && cp "$(dirname "$kelvra")/../data/"* "$home/disk/" && rm -f "$home/disk/"GX*
+KELVRA_DRIVE_B="$home/disk" expect "print in graphic mode without its print file" 3 "$kelvra" print "$saved" --mode graphic --to "$home/g.ldt"
 contains "print in graphic mode without its print file" err "Print file for form not found (GXF1040.P93)"
 [ ! -e "$home/g.ldt" ] || { echo "FAIL: a list file was left by a failed print" >&2; failures=$((failures + 1)); }
 KELVRA_CLOCK=tomorrow expect "bad clock for a command" 2 "$kelvra" recalc "$saved"

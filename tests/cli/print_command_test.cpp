@@ -56,7 +56,7 @@ class PrintCommandTest : public ::testing::Test {
 
   platform::EnvironmentLookup Environment(std::string clock = "1994-04-15 10:30") const {
     return platform::EnvironmentFrom(
-        {{"KELVRA_HOME", home_.string()}, {"KELVRA_DRIVE_B", KELVRA_DATA_DIR}, {"KELVRA_CLOCK", clock}});
+        {{"KELVRA_HOME", home_.string()}, {"KELVRA_DRIVE_B", drive_}, {"KELVRA_CLOCK", clock}});
   }
 
   int Run(std::vector<std::string> args) {
@@ -82,6 +82,7 @@ class PrintCommandTest : public ::testing::Test {
   }
 
   fs::path home_;
+  std::string drive_ = KELVRA_DATA_DIR;  // the program disk
   std::ostringstream out_;
   std::ostringstream err_;
 };
@@ -192,7 +193,13 @@ TEST_F(PrintCommandTest, BadRequestsAreRefusedAndWriteNothing) {
 TEST_F(PrintCommandTest, AMissingPrintFileOrReturnIsAFileErrorAndLeavesNoListFile) {
   const std::string file = Save("SMITH", ReturnJson("SMITH", "JOHN Q", "30000"));
   const fs::path target = home_ / "lists" / "SMITH.LDT";
-  // No graphic print files are on the program disk.
+  // A program disk without the Graphic print files.
+  const fs::path disk = home_ / "disk";
+  fs::create_directories(disk);
+  for (const auto& entry : fs::directory_iterator(KELVRA_DATA_DIR)) {
+    if (entry.path().filename().string().rfind("GX", 0) != 0) fs::copy(entry.path(), disk / entry.path().filename());
+  }
+  drive_ = disk.string();
   EXPECT_EQ(Run({"print", file, "--mode", "graphic", "--to", target.string()}), kFileError);
   EXPECT_EQ(err_.str(), "kelvra print: " + file + ": Print file for form not found (GXF1040.P93)\n");
   EXPECT_FALSE(fs::exists(target));
