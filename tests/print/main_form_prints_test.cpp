@@ -404,6 +404,27 @@ TEST_P(MainFormPrintTest, DataOnlyWidestIsAsKept) {
   ExpectKept(last, std::string(GetParam().golden) + "_widest_data.ldt");
 }
 
+// On the pre-printed form no two values may share a cell either: a long dependent name once
+// ran into the under-age-1 mark beside it.
+TEST_P(MainFormPrintTest, DataOnlyValuesShareNoCell) {
+  sys.options.FormsMode = '2';
+  const std::vector<Page> empty = Print();
+  std::map<Cell, int> owner;
+  for (const auto& [item, count] : Items('2')) {
+    const auto i = static_cast<std::size_t>(item.field);
+    Widest(i, item.check);
+    const std::vector<Page> one = Print();
+    for (const Cell& c : Differences(empty, one)) {
+      const auto [it, fresh] = owner.emplace(c, item.field);
+      if (!fresh && it->second != item.field) {
+        ADD_FAILURE() << "field " << i << " and field " << it->second << " share " << Where(c) << ": "
+                      << one[c.page][c.line];
+      }
+    }
+    Clear(i);
+  }
+}
+
 // Graphic mode prints the whole form as Draft lays it out, text and values, sent as it comes.
 TEST_P(MainFormPrintTest, GraphicPrintsTheDraftForm) {
   FillAll('1');
