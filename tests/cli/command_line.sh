@@ -79,4 +79,20 @@ expect "recalc of a file that is no return" 2 "$kelvra" recalc --check "$home/ou
 printf 'recalc' >"$home/recalc.keys"
 expect "a command word after an option is a key" 0 "$kelvra" --keys "$home/recalc.keys" recalc
 
+# A return the preparer types in the screen program (a W-2 on line 7, the IRA worksheet from
+# line 24a) and saves with F2 exports, imports and exports again to the same JSON.
+printf '%s' '11<Tab><Tab><Tab>JOHN<Alt-4><F6><Enter><Tab><Tab><Tab>ACME CORP<Enter><Esc><Esc>' \
+  '<Alt-6><F6>Y<Enter><Esc><F2><Enter>round<Enter>JOHN ROUND<F2>' >"$home/round.keys"
+expect "a return typed and saved" 0 "$kelvra" --keys "$home/round.keys"
+expect "export of the typed return" 0 "$kelvra" export "$home/ROUND.R93"
+cp "$home/out" "$home/round1.json"
+contains "export of the typed return" round1.json '"form": "IRA Wks"'
+contains "export of the typed return" round1.json '"value": "ACME CORP"'
+expect "import of the export" 0 "$kelvra" import "$home/round1.json" --name ROUNDTWO
+expect "export of the import" 0 "$kelvra" export "$home/ROUNDTWO.R93"
+if ! diff <(sed 's/"ROUNDTWO"/"ROUND"/' "$home/out") "$home/round1.json" >"$home/round.diff"; then
+  echo "FAIL: export, import, export of a typed return differ:" >&2; cat "$home/round.diff" >&2
+  failures=$((failures + 1))
+fi
+
 if [ "$failures" = 0 ]; then echo "command line: all checks passed"; else exit 1; fi
