@@ -14,18 +14,14 @@
 #include "cli/subcommands.h"
 #include "core/options.h"
 #include "returns/return_writer.h"
+#include "tests/platform/file_contents.h"
 
 namespace kelvra::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using kelvra::testing::ReadAll;
 
 // The line of the list file that holds the text; empty when none does.
 std::string LineWith(const std::string& printed, const std::string& text) {

@@ -28,16 +28,12 @@
 #include "tests/calc/compiled_return_fixture.h"
 #include "tests/print/print_test_support.h"
 #include "ui/field_value.h"
+#include "tests/platform/file_contents.h"
 
 namespace kelvra::print {
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using kelvra::testing::ReadAll;
 
 struct MainForm {
   std::uint8_t type;

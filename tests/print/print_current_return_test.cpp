@@ -14,18 +14,14 @@
 #include "forms/f1040_fields.h"
 #include "tests/calc/compiled_return_fixture.h"
 #include "tests/print/print_test_support.h"
+#include "tests/platform/file_contents.h"
 
 namespace kelvra::print {
 namespace {
 
 namespace f1040 = forms::f1040;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using kelvra::testing::ReadAll;
 
 class PrintCurrentReturnTest : public calc::testing::CompiledReturnTest {
  protected:

@@ -12,6 +12,7 @@
 #include "print/print_run.h"
 #include "tests/calc/compiled_return_fixture.h"
 #include "tests/print/print_test_support.h"
+#include "tests/platform/file_contents.h"
 
 namespace kelvra::print {
 namespace {
@@ -19,12 +20,7 @@ namespace {
 namespace f1040a = forms::f1040a;
 namespace sch1 = forms::sch1;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using kelvra::testing::ReadAll;
 
 // The printed lines from the one that holds `from` on, form feeds dropped.
 std::vector<std::string> LinesFrom(const std::string& printed, const std::string& from) {

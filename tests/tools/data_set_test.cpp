@@ -12,18 +12,14 @@
 #include "tools/formc/data_set.h"
 #include "tools/formc/drivers.h"
 #include "tools/formc/screen_decoder.h"
+#include "tests/platform/file_contents.h"
 
 namespace kelvra::formc {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using kelvra::testing::ReadAll;
 
 std::vector<std::string> SourcePaths() {
   std::vector<std::string> paths;

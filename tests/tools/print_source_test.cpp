@@ -11,6 +11,7 @@
 #include "tools/printc/print_dump.h"
 #include "tools/printc/print_source_compiler.h"
 #include "tools/printc/printc_driver.h"
+#include "tests/platform/file_contents.h"
 
 namespace kelvra::printc {
 namespace {
@@ -266,12 +267,7 @@ TEST(PrintSourceRefusals, TheHeaderNamesTheFormsStem) {
             std::string::npos);
 }
 
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using kelvra::testing::ReadAll;
 
 // The program's print sources compile against the program's form sources, and each prints
 // its pages in a Draft and a Data Only section.

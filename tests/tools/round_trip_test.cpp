@@ -9,6 +9,7 @@
 #include "tests/tools/compile_helpers.h"
 #include "tools/formc/data_set.h"
 #include "tools/formc/screen_dump.h"
+#include "tests/platform/file_contents.h"
 
 namespace kelvra::formc {
 namespace {
@@ -16,12 +17,7 @@ namespace {
 using testing::Compile;
 using testing::Decode;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using kelvra::testing::ReadAll;
 
 // Forms with a layout of their own (the main forms, the row tables) dump without places and
 // still compile back to the same bytes.
