@@ -23,13 +23,6 @@ FileLookup DosFileLookup(platform::DosFileSystem& files) {
   };
 }
 
-std::string PrintFileName(std::string_view stem, char wantedSection) {
-  std::string name = wantedSection == '4' ? "GX" : "";
-  name += stem;
-  name += ".P93";
-  return name;
-}
-
 std::optional<std::vector<std::uint8_t>> FindFile(const FileLookup& lookup, std::string_view name,
                                                   std::span<const std::string_view> places) {
   if (!lookup) return std::nullopt;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "print/print_file_name.h"
+
 namespace kelvra::platform {
 class DosFileSystem;
 }
@@ -27,9 +29,6 @@ using FileLookup = std::function<std::optional<std::vector<std::uint8_t>>(std::s
 
 // Reads whole files through the program's DOS file system.
 FileLookup DosFileLookup(platform::DosFileSystem& files);
-
-// "GX" (Graphic sections only), the catalogue stem, ".P93".
-std::string PrintFileName(std::string_view stem, char wantedSection);
 
 // The first of the places (each a directory prefix, "" for the current directory, in order)
 // that holds the named file.

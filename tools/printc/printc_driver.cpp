@@ -5,13 +5,14 @@
 #include <map>
 #include <sstream>
 
+#include "print/print_file_name.h"
 #include "tools/printc/form_fields.h"
 #include "tools/printc/print_dump.h"
 #include "tools/printc/print_source_compiler.h"
 
 namespace kelvra::printc {
 
-std::string GraphicFileName(const std::string& stem) { return "GX" + stem + ".P93"; }
+std::string GraphicFileName(const std::string& stem) { return print::PrintFileName(stem, '4'); }
 
 int RunPrintc(const std::vector<std::string>& args, std::ostream& err) {
   std::string outDir, formsDir;
