@@ -3,10 +3,12 @@
 #
 #   ./dev.sh run [ARGS...]   build (if needed) and start the program
 #   ./dev.sh test            build and run every test
-#   ./dev.sh sanitize        build and run every test with AddressSanitizer and UBSan
+#   ./dev.sh sanitize        build with clang and run every test with AddressSanitizer and
+#                            UBSan
 #   ./dev.sh bench           build and run the benchmarks
-#   ./dev.sh fuzz [SECONDS]  build the libFuzzer targets with clang and run each for SECONDS
-#                            (default 20), starting from the seeds in tests/fuzz/corpus
+#   ./dev.sh fuzz [SECONDS]  build the libFuzzer targets in the same clang build and run each
+#                            for SECONDS (default 20), as many at once as there are cores,
+#                            starting from the seeds in tests/fuzz/corpus
 #
 # A missing tool or library is installed when run as root with apt-get available;
 # otherwise the script names what is missing and stops.
@@ -70,6 +72,32 @@ build() {  # build DIR [cmake options...]
   cmake --build "$dir" -j "$jobs"
 }
 
+# One clang build with AddressSanitizer and UBSan serves both the sanitized test run and the
+# fuzz targets: the libraries are compiled once, with the coverage hooks libFuzzer reads, and
+# only the fuzz programs link libFuzzer itself. -O1 keeps the sanitized tests and the fuzzing
+# quick; line tables are all the sanitizers' stack traces need.
+sanitized=$root/build-sanitize
+sanitized_build() {  # sanitized_build [TARGETS...]
+  # A directory left by an older layout of this build (another compiler, no fuzz targets)
+  # cannot be switched over in place.
+  if [ -f "$sanitized/CMakeCache.txt" ] &&
+     ! grep -q '^KELVRA_FUZZ:BOOL=ON$' "$sanitized/CMakeCache.txt"; then
+    rm -rf "$sanitized"
+  fi
+  if [ ! -f "$sanitized/build.ninja" ]; then
+    cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+      -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+      -DKELVRA_SANITIZE=ON -DKELVRA_FUZZ=ON -DKELVRA_BENCHMARKS=OFF >/dev/null
+  fi
+  if [ $# -gt 0 ]; then
+    cmake --build "$sanitized" -j "$jobs" --target "$@"
+  else
+    cmake --build "$sanitized" -j "$jobs"
+  fi
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+}
+
 ensure_dependencies
 case $command in
   run)
@@ -81,10 +109,8 @@ case $command in
     ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
     ;;
   sanitize)
-    # Unoptimised: it compiles much faster, and the tests are quick even so.
-    build "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKELVRA_SANITIZE=ON -DKELVRA_BENCHMARKS=OFF
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+    sanitized_build
+    ctest --test-dir "$sanitized" --output-on-failure -j "$jobs"
     ;;
   bench)
     build "$root/build"
@@ -94,23 +120,34 @@ case $command in
   fuzz)
     seconds=${1:-20}
     targets=(catalogue screen return_file driver print_file)
-    if [ ! -f "$root/build-fuzz/build.ninja" ]; then
-      cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER=clang++ -DKELVRA_FUZZ=ON -DKELVRA_TESTS=OFF -DKELVRA_BENCHMARKS=OFF \
-        >/dev/null
-    fi
-    cmake --build "$root/build-fuzz" -j "$jobs" --target "${targets[@]/%/_fuzz}"
+    sanitized_build "${targets[@]/%/_fuzz}"
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    # A fuzzer keeps one core busy: as many run at once as there are cores, each into its own
+    # log, shown whole when all are done. New inputs go to a scratch corpus; the seeds in the
+    # tree are only read.
     for target in "${targets[@]}"; do
-      # New inputs go to a scratch corpus; the seeds in the tree are only read.
-      found=$(mktemp -d)
-      trap 'rm -rf "$found"' EXIT
-      echo "fuzzing $target for $seconds s"
-      ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        "$root/build-fuzz/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
-        -rss_limit_mb=2048 -print_final_stats=1 "$found" "$root/tests/fuzz/corpus/$target"
-      rm -rf "$found"
+      while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+      mkdir "$scratch/$target"
+      ( status=0
+        "$sanitized/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len=8192 \
+          -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+          "$scratch/$target" "$root/tests/fuzz/corpus/$target" >"$scratch/$target.log" 2>&1 ||
+          status=$?
+        echo "$status" >"$scratch/$target.status" ) &
     done
-    echo "fuzz: ${#targets[@]} passed, 0 failed"
+    wait
+    failed=0
+    for target in "${targets[@]}"; do
+      echo "fuzzing $target for $seconds s"
+      cat "$scratch/$target.log"
+      if [ "$(cat "$scratch/$target.status")" != 0 ]; then
+        echo "fuzz: $target FAILED"
+        failed=$((failed + 1))
+      fi
+    done
+    echo "fuzz: $((${#targets[@]} - failed)) passed, $failed failed"
+    [ "$failed" = 0 ]
     ;;
   *)
     echo "usage: $0 run [ARGS...] | test | sanitize | bench | fuzz [SECONDS]" >&2
