@@ -109,9 +109,8 @@ bool WriteBytes(const std::string& path, const std::string& bytes) {
 // Prints one return; its exit code.
 class ReturnPrinter {
  public:
-  ReturnPrinter(Session& session, const PrintRequest& request, const RunDirectory& runDirectory,
-                std::string runDrive, CommandIo& io)
-      : session_(session), request_(request), runDirectory_(runDirectory), runDrive_(std::move(runDrive)), io_(io) {}
+  ReturnPrinter(Session& session, const PrintRequest& request, std::string runDrive, CommandIo& io)
+      : session_(session), request_(request), runDrive_(std::move(runDrive)), io_(io) {}
 
   int Print(const std::string& file, const ReturnPath& path) {
     if (const FileOutcome loaded = LoadReturnFile(session_, path); loaded.exitCode != 0) {
@@ -178,7 +177,6 @@ class ReturnPrinter {
 
   Session& session_;
   const PrintRequest& request_;
-  const RunDirectory& runDirectory_;
   std::string runDrive_;
   CommandIo& io_;
 };
@@ -290,7 +288,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandIo& io) {
     io.err << "kelvra print: no temporary directory for the list files\n";
     return kFileError;
   }
-  ReturnPrinter printer(session, request, runDirectory, *runDrive, io);
+  ReturnPrinter printer(session, request, *runDrive, io);
   int result = kDone;
   for (std::size_t i = 0; i < request.returns.size(); ++i) {
     const std::string& file = request.files[i];

@@ -74,7 +74,7 @@ class SubcommandsTest : public ::testing::Test {
     EXPECT_EQ(sys.screens.MakeScreenCurrent(1), 1);
     sys.store.LiveData(1)[forms::f1040::kPlaces[forms::f1040::FILING_STATUS].offset] = '1';
     const std::uint8_t w2 = forms::w2::kFormType;
-    const auto wages = [&sys, w2](int index, std::int32_t cents) {
+    const auto wages = [&sys](int index, std::int32_t cents) {
       ASSERT_EQ(sys.screens.MakeScreenCurrent(w2), 1);
       ASSERT_EQ(core::SelectCopy(sys, w2, index), 1);
       const auto data = sys.store.LiveData(w2);
