@@ -12,9 +12,7 @@
 
 #include "calc/recalc_driver.h"
 #include "forms/f1040_fields.h"
-#include "tests/calc/compiled_return_fixture.h"
-#include "tests/print/print_test_support.h"
-#include "tests/platform/file_contents.h"
+#include "tests/print/list_file_print_fixture.h"
 
 namespace kelvra::print {
 namespace {
@@ -23,14 +21,10 @@ namespace f1040 = forms::f1040;
 
 using kelvra::testing::ReadAll;
 
-class PrintCurrentReturnTest : public calc::testing::CompiledReturnTest {
+class PrintCurrentReturnTest : public testing::ListFilePrintTest {
  protected:
   void SetUp() override {
-    for (const char* name : {"F1040.P93", "SCHB.P93", "EPSON9.DRV"}) {
-      Put('C', name, ReadAll(std::string(KELVRA_DATA_DIR) + "/" + name));
-    }
-    tmp.MakeDir("c/LISTS");
-    sys.CurrentReturnName = "SMITH   ";
+    PrintIntoListFile({"F1040.P93", "SCHB.P93", "EPSON9.DRV"});
     EnterText(0, f1040::FIRST_NAME, "JOHN Q");
     EnterText(0, f1040::LAST_NAME, "SMITH");
     EnterText(0, f1040::SSN, "123-45-6789");
@@ -41,21 +35,12 @@ class PrintCurrentReturnTest : public calc::testing::CompiledReturnTest {
     Enter(0, f1040::FILING_STATUS, '1');
     Override(0, f1040::L7, 3'125'000);
     RecalcAll();
-    sys.options.PrintToList = 'Y';
-    sys.options.ListDirectory = "C:\\LISTS";
-    sys.options.FormsMode = '1';
-    sys.options.PrintLetter = 'N';
-    sys.options.PrintInvoice = 'N';
-    sys.options.PrintOrganizer = 'N';
   }
-  testing::RecordingScreen screen;
   int Print(std::function<int(core::System&)> menu = {}) { return PrintCurrentReturn(sys, menu, screen); }
-  std::string ListFile(const std::string& name) { return ReadAll(tmp.Sub("c/LISTS/" + name)); }
 };
 
 TEST_F(PrintCurrentReturnTest, DraftForm1040GoesToTheReturnsListFileAsKept) {
   EXPECT_EQ(Print(), 0);
-  for (int r = 1; r <= 25; ++r) std::cerr << adapter.Memory().RowBytes(r) << "\n";
   const std::string printed = ListFile("SMITH.LDT");
   ASSERT_FALSE(printed.empty());
   EXPECT_NE(printed.find("JOHN Q"), std::string::npos);

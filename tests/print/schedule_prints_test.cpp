@@ -10,9 +10,7 @@
 #include "forms/f1040a_fields.h"
 #include "forms/sch1_fields.h"
 #include "print/print_run.h"
-#include "tests/calc/compiled_return_fixture.h"
-#include "tests/print/print_test_support.h"
-#include "tests/platform/file_contents.h"
+#include "tests/print/list_file_print_fixture.h"
 
 namespace kelvra::print {
 namespace {
@@ -20,7 +18,6 @@ namespace {
 namespace f1040a = forms::f1040a;
 namespace sch1 = forms::sch1;
 
-using kelvra::testing::ReadAll;
 
 // The printed lines from the one that holds `from` on, form feeds dropped.
 std::vector<std::string> LinesFrom(const std::string& printed, const std::string& from) {
@@ -45,28 +42,16 @@ std::string Cols(const std::string& line, std::size_t first, std::size_t width) 
   return first - 1 < line.size() ? line.substr(first - 1, width) : std::string();
 }
 
-class Schedule1PrintTest : public calc::testing::CompiledReturnTest {
+class Schedule1PrintTest : public testing::ListFilePrintTest {
  protected:
-  Schedule1PrintTest() : CompiledReturnTest(2) {}
+  Schedule1PrintTest() : ListFilePrintTest(2) {}
   void SetUp() override {
-    for (const char* name : {"F1040A.P93", "SCH1.P93", "EPSON9.DRV"}) {
-      Put('C', name, ReadAll(std::string(KELVRA_DATA_DIR) + "/" + name));
-    }
-    tmp.MakeDir("c/LISTS");
-    sys.CurrentReturnName = "SMITH   ";
+    PrintIntoListFile({"F1040A.P93", "SCH1.P93", "EPSON9.DRV"});
     EnterText(0, f1040a::FIRST_NAME, "JOHN Q");
     EnterText(0, f1040a::LAST_NAME, "SMITH");
     EnterText(0, f1040a::SSN, "123-45-6789");
     Enter(0, f1040a::FILING_STATUS, '1');
-    sys.options.PrintToList = 'Y';
-    sys.options.ListDirectory = "C:\\LISTS";
-    sys.options.FormsMode = '1';
-    sys.options.SubstituteMode = '1';
-    sys.options.PrintLetter = 'N';
-    sys.options.PrintInvoice = 'N';
-    sys.options.PrintOrganizer = 'N';
   }
-  testing::RecordingScreen screen;
 };
 
 TEST_F(Schedule1PrintTest, PayerRowsAndTotalsPrintInTheFormsColumns) {
@@ -84,7 +69,7 @@ TEST_F(Schedule1PrintTest, PayerRowsAndTotalsPrintInTheFormsColumns) {
   RecalcAll();
   ASSERT_EQ(PrintCurrentReturn(sys, {}, screen), 0);
 
-  const auto lines = LinesFrom(ReadAll(tmp.Sub("c/LISTS/SMITH.LDT")),
+  const auto lines = LinesFrom(ListFile("SMITH.LDT"),
                                "Interest and Dividend Income for Form 1040A Filers");
   ASSERT_GE(lines.size(), 58U);
   auto line = [&](const std::string& text) {
