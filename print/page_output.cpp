@@ -6,6 +6,7 @@
 
 #include "print/empty_page.h"
 #include "print/field_print_text.h"
+#include "print/overlay_shift.h"
 #include "print/print_commands.h"
 #include "print/print_modes.h"
 #include "ui/field_value.h"
@@ -438,7 +439,10 @@ void PageOutput::Marker(std::string_view name) {
     screen_.ShowMessage(ui::msg::kPagewrightNotInstalled);
     return;
   }
-  for (std::uint8_t b : *overlay) channel_.SendByte(b);
+  // The overlay moves with the values: by the column offset, and in a Data Only section by
+  // the line offset.
+  const int lines = state_.currentSection == '2' ? options_.LineOffset : 0;
+  for (std::uint8_t b : ShiftOverlay(*overlay, options_.ColumnOffset, lines)) channel_.SendByte(b);
 }
 
 void PageOutput::ChangePaper() {

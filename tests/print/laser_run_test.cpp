@@ -96,6 +96,16 @@ TEST_F(LaserRunTest, TheOverlayGoesOutWhereTheMergeStandsAndTheValuesAtTheirLase
   EXPECT_TRUE(screen.messages.empty());
 }
 
+// Offsets that move the values move the overlay under them too.
+TEST_F(LaserRunTest, TheOverlayMovesWithTheColumnAndLineOffsets) {
+  options.SubstituteMode = '3';
+  options.ColumnOffset = 2;
+  options.LineOffset = -1;
+  EXPECT_EQ(Print(10, 'N'), 1);
+  EXPECT_NE(channel.out.find("\x1b&a2R\x1b&a2C1 Wages"), std::string::npos);
+  EXPECT_NE(channel.out.find(Line(Blanks(9) + "1,234.56")), std::string::npos);
+}
+
 TEST_F(LaserRunTest, AGraphicRunOfAMainFormReadsItsGraphicFile) {
   options.FormsMode = '4';
   EXPECT_EQ(Print(1, 'X'), 1);
