@@ -1,5 +1,6 @@
 #include "cli/print_command.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,8 +15,10 @@
 #include "core/join_path.h"
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
+#include "platform/printer_ports.h"
 #include "print/print_run.h"
 #include "print/printer_driver.h"
+#include "print/printer_output.h"
 
 namespace kelvra::cli {
 namespace {
@@ -30,9 +33,19 @@ struct PrintRequest {
   std::optional<char> printerType;  // '1'..'6'
   std::optional<std::string> to;
   bool toDirectory = false;
+  int printerPort = 0;  // 1..4 when --to names a printer port (LPT1..LPT4)
   std::vector<ReturnPath> returns;
   std::vector<std::string> files;  // as named, for the messages
 };
+
+// The printer port LPT1..LPT4 a --to word names (in either case); 0 for any other word.
+int PrinterPortOf(std::string_view word) {
+  if (word.size() != 4 || word[3] < '1' || word[3] > '4') return 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (std::toupper(static_cast<unsigned char>(word[i])) != "LPT"[i]) return 0;
+  }
+  return word[3] - '0';
+}
 
 // The forms mode a --mode word stands for.
 std::optional<char> FormsModeOf(std::string_view word) {
@@ -119,6 +132,9 @@ class ReturnPrinter {
     core::System& sys = session_.sys();
     const std::optional<std::string> target = TargetOf(path.name);
     if (!target) return Fail(file, "the list directory of the options cannot be reached", kFileError);
+    if (request_.printerPort != 0 && !PrinterReady()) {
+      return Fail(file, "LPT" + std::to_string(request_.printerPort) + ": Printer not ready.", kFileError);
+    }
 
     session_.ClearMessage();
     QuietPrintScreen screen;
@@ -144,6 +160,7 @@ class ReturnPrinter {
     std::error_code ec;
     fs::remove(made, ec);
     if (!bytes) return Fail(file, "the list file was not made", kFileError);
+    if (request_.printerPort != 0) return SendToPrinter(file, *bytes);
     if (target->empty()) {
       io_.out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
       io_.out.flush();
@@ -155,6 +172,23 @@ class ReturnPrinter {
   }
 
  private:
+  bool PrinterReady() {
+    const std::uint8_t status = session_.sys().host.printers.Status(request_.printerPort);
+    return (status & print::kPrinterNotReadyBits) == 0;
+  }
+
+  // The print stream of the return as one job of the printer port: the bytes a paper run
+  // sends the printer are the bytes of its list file.
+  int SendToPrinter(const std::string& file, const std::string& bytes) {
+    platform::PrinterPorts& ports = session_.sys().host.printers;
+    for (const char c : bytes) ports.Write(request_.printerPort, static_cast<std::uint8_t>(c));
+    const std::uint8_t status = ports.Close(request_.printerPort);
+    const std::string port = "LPT" + std::to_string(request_.printerPort);
+    if ((status & print::kPrinterNotReadyBits) != 0) return Fail(file, port + ": the printer did not take the job", kFileError);
+    io_.out << file << ": printed on " << port << "\n";
+    return kDone;
+  }
+
   // The host file the list file goes to; empty for standard output; nothing when the list
   // directory of the options stands for no directory of this machine.
   std::optional<std::string> TargetOf(const std::string& name) const {
@@ -237,11 +271,12 @@ std::optional<int> ReadRequest(const std::vector<std::string>& args, PrintReques
     }
     request.returns.push_back(*path);
   }
-  if (request.to && *request.to != "-") {
+  if (request.to) request.printerPort = PrinterPortOf(*request.to);
+  if (request.to && *request.to != "-" && request.printerPort == 0) {
     std::error_code ec;
     request.toDirectory = fs::is_directory(*request.to, ec);
   }
-  if (request.to && !request.toDirectory && request.files.size() > 1) {
+  if (request.to && !request.toDirectory && request.printerPort == 0 && request.files.size() > 1) {
     io.err << "kelvra print: --to " << *request.to << ": several returns go into a directory\n";
     return kBadInput;
   }
@@ -251,7 +286,7 @@ std::optional<int> ReadRequest(const std::vector<std::string>& args, PrintReques
 }  // namespace
 
 void WritePrintHelp(std::ostream& out) {
-  out << "Usage: kelvra print FILE.R93... [--mode draft|data|laser|graphic] [--to FILE|DIRECTORY]\n"
+  out << "Usage: kelvra print FILE.R93... [--mode draft|data|laser|graphic] [--to FILE|DIRECTORY|LPTn]\n"
          "                    [--printer TYPE]\n"
          "\n"
          "Prints each return as the screen program's print run does, with the print settings\n"
@@ -263,6 +298,8 @@ void WritePrintHelp(std::ostream& out) {
          "                  substitutes in graphic mode\n"
          "  --to FILE       the list file of the one return named; - for standard output\n"
          "  --to DIRECTORY  an existing directory: NAME.LDT of each return there\n"
+         "  --to LPTn       the printer port LPT1 to LPT4, as the screen program prints\n"
+         "                  (KELVRA_LPTn names its file or |command), one job a return\n"
          "  --printer TYPE  the printer whose driver codes the list file holds:\n";
   for (char type = '1'; type <= '6'; ++type) {
     out << "                    " << type << " " << print::PrinterTypeName(type) << "\n";

@@ -2,6 +2,8 @@
 // stated as JSON, saved, and printed into list files.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,8 +53,11 @@ class PrintCommandTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(home_); }
 
   platform::EnvironmentLookup Environment(std::string clock = "1994-04-15 10:30") const {
-    return platform::EnvironmentFrom(
-        {{"KELVRA_HOME", home_.string()}, {"KELVRA_DRIVE_B", drive_}, {"KELVRA_CLOCK", clock}});
+    std::map<std::string, std::string> variables = extraEnvironment_;
+    variables["KELVRA_HOME"] = home_.string();
+    variables["KELVRA_DRIVE_B"] = drive_;
+    variables["KELVRA_CLOCK"] = clock;
+    return platform::EnvironmentFrom(variables);
   }
 
   int Run(std::vector<std::string> args) {
@@ -78,6 +83,7 @@ class PrintCommandTest : public ::testing::Test {
   }
 
   fs::path home_;
+  std::map<std::string, std::string> extraEnvironment_;
   std::string drive_ = KELVRA_DATA_DIR;  // the program disk
   std::ostringstream out_;
   std::ostringstream err_;
@@ -99,6 +105,29 @@ TEST_F(PrintCommandTest, DraftOnStandardOutputPutsTheNameAndLine7AtTheirPlaces) 
   EXPECT_NE(printed.find("W-2"), std::string::npos);
   EXPECT_TRUE(err_.str().empty()) << err_.str();
   EXPECT_TRUE(fs::is_empty(home_ / "lists"));
+}
+
+// A printer port takes the print stream of each return as a job of its own; a port whose
+// target cannot be opened is not ready, and nothing is printed.
+TEST_F(PrintCommandTest, APrinterPortTakesTheReturnsAsTheScreenProgramPrintsThem) {
+  const std::string smith = Save("SMITH", ReturnJson("SMITH", "JOHN Q", "30000"));
+  const std::string jones = Save("JONES", ReturnJson("JONES", "ANN", "12000"));
+  const fs::path printer = home_ / "printer.out";
+  extraEnvironment_["KELVRA_LPT2"] = printer.string();
+  ASSERT_EQ(Run({"print", smith, jones, "--mode", "draft", "--to", "lpt2"}), kDone) << err_.str();
+  EXPECT_EQ(out_.str(), smith + ": printed on LPT2\n" + jones + ": printed on LPT2\n");
+  // A port's file takes one job after the other.
+  const std::string printed = ReadAll(printer);
+  const std::size_t first = printed.find("JOHN Q");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(printed.find("ANN", first), std::string::npos);
+  EXPECT_NE(printed.find("12,000.00", first), std::string::npos);
+  EXPECT_NE(printed.find('\f'), std::string::npos);  // a paper run ends its pages with form feeds
+
+  extraEnvironment_["KELVRA_LPT2"] = (home_ / "no such dir" / "printer.out").string();
+  EXPECT_EQ(Run({"print", smith, "--to", "LPT2"}), kFileError);
+  EXPECT_NE(err_.str().find("LPT2: Printer not ready."), std::string::npos) << err_.str();
+  EXPECT_TRUE(out_.str().empty());
 }
 
 TEST_F(PrintCommandTest, DataOnlyGivesTheValuesWithoutTheFormsText) {
