@@ -10,12 +10,7 @@ kelvra=$1
 # Print settings: all forms, Draft, to a list file, no letter, invoice or organizer.
 printf 'bC:\\\r\nD11NN1NNNNYN1YYN1Y\r\n' >"$home/FI93.OPT"
 
-start_session env KELVRA_HOME="$home" "$kelvra"
-wait_for 'MAIN MENU'
-keys 1
-wait_for 'TAX RETURN'
-keys 1
-wait_for 'Form 1040  U.S. Individual Income Tax Return  1993'
+start_new_form_1040
 # Past the tax-year dates to the names.
 keys Enter Enter Enter 'JOHN Q' Enter SMITH Enter
 

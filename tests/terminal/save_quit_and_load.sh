@@ -6,12 +6,7 @@ set -euo pipefail
 kelvra=$1
 . "$(dirname "$0")/tmux_session.sh"
 
-start_session env KELVRA_HOME="$home" "$kelvra"
-wait_for 'MAIN MENU'
-keys 1
-wait_for 'TAX RETURN'
-keys 1
-wait_for 'Form 1040  U.S. Individual Income Tax Return  1993'
+start_new_form_1040
 keys Tab Tab Tab JOHN Tab SMITH
 keys PgDn
 wait_for '^6a .* Yourself'

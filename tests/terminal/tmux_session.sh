@@ -50,6 +50,17 @@ pane_exit_status() {
   cat "$home/.exit-status"
 }
 
+# start_new_form_1040: the program ($kelvra) started with a home of its own, a new Form 1040 return
+# opened from the main menu and the return menu.
+start_new_form_1040() {
+  start_session env KELVRA_HOME="$home" "$kelvra"
+  wait_for 'MAIN MENU'
+  keys 1
+  wait_for 'TAX RETURN'
+  keys 1
+  wait_for 'Form 1040  U.S. Individual Income Tax Return  1993'
+}
+
 # add_w2_from_line_7: on page 4 of Form 1040 (line 7 its first line), F6 opens the W-2 copies
 # and a new W-2 of ACME CORP takes $30,000.00 of wages and $4,000.00 withheld; back on the
 # form, line 7 shows the wages.
