@@ -53,7 +53,8 @@ struct RowsBeyondForm {
   int listRows;
 };
 constexpr RowsBeyondForm kDividendRowsBeyond = {forms::sch1::kFormType, "DIV_", "DIV_LIST",
-                                                forms::divlist::kFormType, forms::divlist::kFieldNames, 45};
+                                                forms::divlist::kFormType, forms::divlist::kFieldNames,
+                                                forms::divlist::rows::PAYER};
 
 int FieldNamed(std::span<const char* const> names, std::string_view name) {
   for (std::size_t i = 0; i < names.size(); ++i) {

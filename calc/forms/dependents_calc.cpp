@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kTaxYear = 93;
 constexpr int kMainRows = 6;
-constexpr int kStatementRows = 15;
+constexpr int kStatementRows = depend::rows::DEP_NAME;
 constexpr std::string_view kStatementMarker = "See Statement";
 
 // A row's eight columns, as offsets from its name field; the main forms and the statement

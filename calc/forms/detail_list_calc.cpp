@@ -41,7 +41,7 @@ void ComputeDetailList(core::System& sys, const SummaryTable& table, int copy, c
 
 void CalcInterestList(core::System& sys, int copy) {
   namespace l = forms::intlist;
-  static constexpr PayerRows kRows{42, l::OWNER_1, l::TAX_EXEMPT_1};
+  static constexpr PayerRows kRows{l::rows::AMOUNT, l::OWNER_1, l::TAX_EXEMPT_1};
   static constexpr std::array<ListFigure, 3> kFigures{{
       {l::AMOUNT_1, RowFilter::kUnmarked, false, l::TOTAL_TAXABLE, interest_summary::kTaxable},
       {l::AMOUNT_1, RowFilter::kMarked, false, l::TOTAL_TAX_EXEMPT, interest_summary::kTaxExempt},
@@ -52,7 +52,7 @@ void CalcInterestList(core::System& sys, int copy) {
 
 void CalcDividendList(core::System& sys, int copy) {
   namespace l = forms::divlist;
-  static constexpr PayerRows kRows{45, l::OWNER_1, kNoLine};
+  static constexpr PayerRows kRows{l::rows::GROSS, l::OWNER_1, kNoLine};
   static constexpr std::array<ListFigure, 5> kFigures{{
       {l::GROSS_1, RowFilter::kAll, false, l::TOTAL_GROSS, dividend_summary::kGross},
       {l::CAPITAL_GAIN_1, RowFilter::kAll, false, l::TOTAL_CAPITAL_GAIN, dividend_summary::kCapitalGainDistributions},

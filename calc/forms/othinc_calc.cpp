@@ -17,7 +17,7 @@ namespace {
 using M = forms::f1040::Field;
 using S = forms::othinc::Field;
 
-constexpr int kOwnRows = 5;
+constexpr int kOwnRows = forms::othinc::rows::AMOUNT;
 constexpr std::string_view kGamblingText = "See Form W2G";
 constexpr std::string_view kForm8814Text = "See Form 8814";
 constexpr std::string_view kLossText = "Net operating loss";

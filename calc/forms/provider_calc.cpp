@@ -7,7 +7,7 @@ namespace kelvra::calc {
 
 namespace {
 using P = forms::provider::Field;
-constexpr int kRows = 6;
+constexpr int kRows = forms::provider::rows::AMOUNT;
 }  // namespace
 
 void CalcCareProviders(core::System& sys, int) {

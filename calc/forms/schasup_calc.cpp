@@ -14,7 +14,7 @@ namespace kelvra::calc {
 
 namespace {
 namespace list = forms::schasup;
-constexpr int kRows = 15;
+constexpr int kRows = list::rows::AMOUNT;
 }  // namespace
 
 void CalcScheduleAList(core::System& sys, int copy) {

@@ -52,8 +52,8 @@ struct ScheduleLines {
 
 constexpr ScheduleLines kScheduleB = [] {
   namespace b = forms::schb;
-  return ScheduleLines{b::kFormType,         {7, b::INT_OWNER_1, b::INT_EXEMPT_1},
-                       b::INT_AMOUNT_1,      {10, b::DIV_OWNER_1, kNoLine},
+  return ScheduleLines{b::kFormType,         {b::rows::INT_AMOUNT, b::INT_OWNER_1, b::INT_EXEMPT_1},
+                       b::INT_AMOUNT_1,      {b::rows::DIV_GROSS, b::DIV_OWNER_1, kNoLine},
                        b::DIV_GROSS_1,       b::DIV_CAPITAL_GAIN_1,
                        b::DIV_NONTAXABLE_1,  b::INT_LIST,
                        b::K1_INTEREST,       b::SELLER_FINANCED,
@@ -70,8 +70,8 @@ constexpr ScheduleLines kScheduleB = [] {
 
 constexpr ScheduleLines kSchedule1 = [] {
   namespace s = forms::sch1;
-  return ScheduleLines{s::kFormType,         {7, s::INT_OWNER_1, s::INT_EXEMPT_1},
-                       s::INT_AMOUNT_1,      {13, s::DIV_OWNER_1, kNoLine},
+  return ScheduleLines{s::kFormType,         {s::rows::INT_AMOUNT, s::INT_OWNER_1, s::INT_EXEMPT_1},
+                       s::INT_AMOUNT_1,      {s::rows::DIV_GROSS, s::DIV_OWNER_1, kNoLine},
                        s::DIV_GROSS_1,       kNoLine,
                        kNoLine,              s::INT_LIST,
                        s::K1_INTEREST,       kNoLine,

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelvra::formc {
@@ -46,6 +47,9 @@ struct CompiledScreen {
   int dataEnd = 0;  // one past the last byte of line data any field uses
   std::vector<CompiledPage> pages;
   std::vector<CompiledField> fields;
+  // Each repeated column's name (without the row number) and its number of rows, in the
+  // order of the fields.
+  std::vector<std::pair<std::string, int>> rowColumns;
   bool HasScreen() const { return !pages.empty(); }
 };
 

@@ -56,6 +56,13 @@ std::string FormHeaderText(const HeaderSource& source) {
            std::to_string(f.column) + "\n";
   }
   out += "};\n";
+  if (!s.rowColumns.empty()) {
+    out += "\n// The rows of each repeated column: its fields are NAME_1 to NAME_n.\nnamespace rows {\n";
+    for (const auto& [name, count] : s.rowColumns) {
+      out += "inline constexpr int " + name + " = " + std::to_string(count) + ";\n";
+    }
+    out += "}  // namespace rows\n";
+  }
   if (!s.isMenu) {
     out += "\n";
     if (s.genericLayout) {

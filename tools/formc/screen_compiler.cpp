@@ -205,6 +205,7 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
     int row = 0;
     if (f.rows) {
       row = rowOf[f.key]++;
+      if (row == 0) out.rowColumns.emplace_back(f.name, *f.rows);
       cf.name = f.name + "_" + std::to_string(row + 1);
       rowNames.emplace_back(cf.name, f.line);
       if (cf.length != f.length.value_or(drawn[f.key]->width)) {
