@@ -17,11 +17,10 @@ namespace {
 
 namespace stmt = forms::stmt;
 
-constexpr int kStatementRows = 45;
-
-// A description counts as empty when it holds nothing but blanks.
+// A description counts as empty when it holds nothing but blanks (or the NULs of a text
+// never typed).
 bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
 void MakeLive(core::System& sys, std::uint8_t t, int index) {
@@ -31,6 +30,20 @@ void MakeLive(core::System& sys, std::uint8_t t, int index) {
 
 }  // namespace
 
+StatementRows ReadStatementRows(core::System& sys) {
+  FormLines lines(sys, stmt::kFormType);
+  std::int64_t sum = 0;
+  StatementRows rows;
+  for (int row = 0; row < stmt::rows::AMOUNT; ++row) {
+    const Amount amount = lines.RowValue(stmt::AMOUNT_1, row);
+    if (amount != 0 || !IsBlank(lines.RowText(stmt::DESCRIPTION_1, row))) rows.blank = false;
+    sum += amount;
+  }
+  rows.total = static_cast<Amount>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<Amount>::min(), std::numeric_limits<Amount>::max()));
+  return rows;
+}
+
 void PostStatementTotal(core::System& sys, int index) {
   if (index < 1 || index > sys.store.LastCopyIndex || index > core::kLastCopySlot) return;
   const core::FormCopy statement = sys.store.copies[static_cast<std::size_t>(index)];
@@ -38,19 +51,10 @@ void PostStatementTotal(core::System& sys, int index) {
 
   // The driver has made it live already; a caller outside a recalculation may not have.
   MakeLive(sys, stmt::kFormType, index);
-  FormLines lines(sys, stmt::kFormType);
-  std::int64_t sum = 0;
-  bool blank = true;
-  for (int row = 0; row < kStatementRows; ++row) {
-    const Amount amount = lines.RowValue(stmt::AMOUNT_1, row);
-    if (amount != 0 || !IsBlank(lines.RowText(stmt::DESCRIPTION_1, row))) blank = false;
-    sum += amount;
-  }
-  const auto total = static_cast<Amount>(
-      std::clamp<std::int64_t>(sum, std::numeric_limits<Amount>::min(), std::numeric_limits<Amount>::max()));
-  Amount value = lines.Put(stmt::TOTAL, total);
+  const StatementRows rows = ReadStatementRows(sys);
+  Amount value = FormLines(sys, stmt::kFormType).Put(stmt::TOTAL, rows.total);
   // Nothing entered: the line it hangs from keeps what it holds.
-  if (blank) return;
+  if (rows.blank) return;
   // A statement inside a statement posts the exact cents; the outer one rounds.
   if (statement.ParentType != stmt::kFormType) value = RoundAmount(value, sys.options.RoundToDollars);
 

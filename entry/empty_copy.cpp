@@ -1,20 +1,14 @@
 #include "entry/empty_copy.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
-#include "calc/form_lines.h"
-#include "forms/stmt_fields.h"
+#include "calc/statement_total.h"
 #include "ui/field_value.h"
 
 namespace kelvra::entry {
 
 namespace {
-
-namespace stmt = forms::stmt;
-
-constexpr int kStatementRows = 45;
 
 bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
@@ -31,15 +25,7 @@ bool HoldsNothing(ui::ValueRecords& records, const ui::FieldDef& field) {
 }  // namespace
 
 bool IsEmptyStatement(core::System& sys, std::uint8_t formType, const ui::ScreenFields& screen) {
-  if (formType == kLineDetailStatement) {
-    calc::FormLines lines(sys, kLineDetailStatement);
-    for (int row = 0; row < kStatementRows; ++row) {
-      if (lines.RowValue(stmt::AMOUNT_1, row) != 0 || !IsBlank(lines.RowText(stmt::DESCRIPTION_1, row))) {
-        return false;
-      }
-    }
-    return true;
-  }
+  if (formType == kLineDetailStatement) return calc::ReadStatementRows(sys).blank;
   if (formType == kDependentsStatement) {
     return std::all_of(screen.fields.begin(), screen.fields.end(),
                        [&](const ui::FieldDef& f) { return HoldsNothing(sys.store, f); });
@@ -47,12 +33,6 @@ bool IsEmptyStatement(core::System& sys, std::uint8_t formType, const ui::Screen
   return false;
 }
 
-calc::Amount StatementRowsTotal(core::System& sys) {
-  calc::FormLines lines(sys, kLineDetailStatement);
-  std::int64_t sum = 0;
-  for (int row = 0; row < kStatementRows; ++row) sum += lines.RowValue(stmt::AMOUNT_1, row);
-  return static_cast<calc::Amount>(std::clamp<std::int64_t>(sum, std::numeric_limits<calc::Amount>::min(),
-                                                            std::numeric_limits<calc::Amount>::max()));
-}
+calc::Amount StatementRowsTotal(core::System& sys) { return calc::ReadStatementRows(sys).total; }
 
 }  // namespace kelvra::entry
