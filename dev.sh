@@ -10,6 +10,8 @@
 #                            for SECONDS (default 20), as many at once as there are cores,
 #                            starting from the seeds in tests/fuzz/corpus
 #
+# KELVRA_JOBS sets how many compile and test jobs run at once (default: the number of cores).
+#
 # A missing tool or library is installed when run as root with apt-get available;
 # otherwise the script names what is missing and stops.
 set -euo pipefail
@@ -61,7 +63,7 @@ ensure_dependencies() {
   fi
 }
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${KELVRA_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 build() {  # build DIR [cmake options...]
   local dir=$1
