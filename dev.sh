@@ -104,7 +104,7 @@ ensure_dependencies
 case $command in
   run)
     build "$root/build" >&2
-    exec "$root/build/core/kelvra" "$@"
+    exec "$root/build/app/kelvra" "$@"
     ;;
   test)
     build "$root/build"

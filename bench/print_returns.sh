@@ -24,7 +24,7 @@ printf '2<F9><Enter>5\n' >"$work/keys"
 
 # Wall-clock, user and system seconds of the whole process, from bash's time.
 TIMEFORMAT='%R %U %S'
-{ time "$build/core/kelvra" --keys "$work/keys" >"$work/screen" 2>"$work/errors"; } 2>"$work/time"
+{ time "$build/app/kelvra" --keys "$work/keys" >"$work/screen" 2>"$work/errors"; } 2>"$work/time"
 read -r real user system <"$work/time"
 
 printed=0

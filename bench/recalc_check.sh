@@ -13,7 +13,7 @@ mkdir -p "$work/returns" "$KELVRA_HOME"
 "$build/bench/make_returns" "$work/returns" "$count"
 start=$(date +%s.%N)
 status=0
-"$build/core/kelvra" recalc --check "$work/returns"/*.R93 >"$work/report" || status=$?
+"$build/app/kelvra" recalc --check "$work/returns"/*.R93 >"$work/report" || status=$?
 end=$(date +%s.%N)
 checked=$(grep -c ': up to date$' "$work/report" || true)
 awk -v n="$checked" -v s="$start" -v e="$end" -v total="$count" 'BEGIN {

@@ -1,7 +1,6 @@
 #include "cli/subcommands.h"
 
 #include <array>
-#include <iostream>
 
 #include "cli/export_command.h"
 #include "cli/fields_command.h"
@@ -9,7 +8,6 @@
 #include "cli/print_command.h"
 #include "cli/recalc_command.h"
 #include "core/clock_setting.h"
-#include "core/command_line.h"
 
 namespace kelvra::cli {
 namespace {
@@ -57,15 +55,6 @@ int RunSubcommand(const std::vector<std::string>& args, CommandIo& io) {
   if (word == "fields") return FieldsCommand(rest, io);
   if (word == "recalc") return RecalcCommand(rest, io);
   return PrintCommand(rest, io);
-}
-
-int RunKelvra(int argc, char** argv, const core::UpperLayers& upper) {
-  if (argc > 1 && IsSubcommand(argv[1])) {
-    CommandIo io{std::cout, std::cerr, platform::ProcessEnvironment(), upper};
-    std::vector<std::string> args(argv + 1, argv + argc);
-    return RunSubcommand(args, io);
-  }
-  return core::RunCommandLine(argc, argv, upper, SubcommandUsage());
 }
 
 }  // namespace kelvra::cli

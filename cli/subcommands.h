@@ -36,7 +36,4 @@ std::string_view SubcommandUsage();
 // Runs the sub-command args[0] with the arguments after it; the exit code.
 int RunSubcommand(const std::vector<std::string>& args, CommandIo& io);
 
-// The executable's whole command line: a sub-command, or the screen program.
-int RunKelvra(int argc, char** argv, const core::UpperLayers& upper);
-
 }  // namespace kelvra::cli

@@ -14,7 +14,7 @@
 #include "entry/copy_description.h"
 #include "entry/copy_list.h"
 #include "entry/held_forms.h"
-#include "entry/program_commands.h"
+#include "app/program_assembly.h"
 #include "entry/supporting_detail.h"
 #include "platform/key_script.h"
 #include "tests/core/form_store_fixture.h"

@@ -11,7 +11,7 @@
 #include "entry/editor_menu.h"
 #include "entry/form_addition.h"
 #include "entry/form_picker.h"
-#include "entry/program_commands.h"
+#include "app/program_assembly.h"
 #include "entry/summary_screen.h"
 #include "forms/f1040_fields.h"
 #include "tests/entry/editor_fixture.h"

@@ -9,7 +9,7 @@
 
 #include "core/headless_run.h"
 #include "entry/form_editor.h"
-#include "entry/program_commands.h"
+#include "app/program_assembly.h"
 #include "platform/key_script.h"
 #include "tests/platform/temp_dir.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/headless_run.h"
-#include "entry/program_commands.h"
+#include "app/program_assembly.h"
 #include "platform/key_script.h"
 #include "tests/platform/temp_dir.h"
 
@@ -18,7 +18,7 @@ core::HeadlessResult RunProgram(const std::string& script, const std::string& ho
   EXPECT_TRUE(keys.ok()) << script;
   platform::FixedClock clock{platform::LocalTime{1994, 4, 15, 9, 5, 0}};
   const std::map<std::string, std::string> variables = {{"KELVRA_HOME", home}, {"KELVRA_DRIVE_B", KELVRA_DATA_DIR}};
-  return core::RunHeadless(keys.keys, {}, platform::EnvironmentFrom(variables), clock, ProgramUpperLayers());
+  return core::RunHeadless(keys.keys, {}, platform::EnvironmentFrom(variables), clock, app::ProgramUpperLayers());
 }
 
 TEST(FieldChecksRun, ARefusedNumberKeepsThePreparerOnTheField) {

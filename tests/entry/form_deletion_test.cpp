@@ -9,7 +9,7 @@
 
 #include "core/copy_add.h"
 #include "core/headless_run.h"
-#include "entry/program_commands.h"
+#include "app/program_assembly.h"
 #include "tests/entry/editor_fixture.h"
 #include "tests/platform/temp_dir.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/headless_run.h"
-#include "entry/program_commands.h"
+#include "app/program_assembly.h"
 #include "platform/key_script.h"
 #include "tests/platform/temp_dir.h"
 
@@ -22,7 +22,7 @@ class ProgramRunTest : public ::testing::Test {
     EXPECT_TRUE(keys.ok()) << script;
     const std::map<std::string, std::string> variables = {{"KELVRA_HOME", home_.path()},
                                                           {"KELVRA_DRIVE_B", KELVRA_DATA_DIR}};
-    return core::RunHeadless(keys.keys, {}, platform::EnvironmentFrom(variables), clock_, ProgramUpperLayers());
+    return core::RunHeadless(keys.keys, {}, platform::EnvironmentFrom(variables), clock_, app::ProgramUpperLayers());
   }
   static std::string Row(const core::HeadlessResult& r, int row) { return r.screen.RowText(row); }
   static bool Shows(const core::HeadlessResult& r, const std::string& text) {

@@ -1,9 +1,10 @@
-#include "entry/program_commands.h"
+#include "app/program_assembly.h"
 
 #include <memory>
 
 #include "calc/copy_summary.h"
 #include "calc/recalc_driver.h"
+#include "core/new_return.h"
 #include "core/setup_menu.h"
 #include "entry/copy_description.h"
 #include "entry/editor_menu.h"
@@ -16,11 +17,10 @@
 #include "entry/running_tax_line.h"
 #include "entry/summary_screen.h"
 #include "entry/supporting_detail.h"
-#include "core/new_return.h"
 #include "platform/dos_files.h"
-#include "print/print_run.h"
 #include "print/print_menu.h"
 #include "print/print_options_screen.h"
+#include "print/print_run.h"
 #include "print/printer_driver.h"
 #include "print/printer_output.h"
 #include "print/printer_setup_screens.h"
@@ -31,7 +31,7 @@
 #include "returns/return_reader.h"
 #include "returns/save_dialogue.h"
 
-namespace kelvra::entry {
+namespace kelvra::app {
 
 namespace {
 
@@ -72,33 +72,37 @@ print::PrintRunSteps PrintRunSteps() {
 
 }  // namespace
 
-EditorCommands ProgramEditorCommands() {
-  EditorCommands commands;
+entry::EditorCommands ProgramEditorCommands() {
+  entry::EditorCommands commands;
   commands.RecalcChain = [](core::System& sys, int copyIndex) { calc::RecalcChain(sys, copyIndex); };
-  commands.DeleteForms =
-      DeleteFormsCommand(ChooseFormsToDelete, [](core::System& sys) { calc::RecalcReturn(sys); });
+  commands.DeleteForms = entry::DeleteFormsCommand(entry::ChooseFormsToDelete,
+                                                   [](core::System& sys) { calc::RecalcReturn(sys); });
   commands.SetUp = RunSetUp;
   commands.SaveReturn = returns::SaveDialogue;
   // The copy list remembers where the preparer was in it from one F6 to the next.
-  auto copyList = std::make_shared<CopyListMemory>();
-  commands.SupportingDetail = [copyList](FormEditor& editor, int copyIndex, int fieldIndex) {
-    SupportingDetail(editor, *copyList, copyIndex, fieldIndex);
+  auto copyList = std::make_shared<entry::CopyListMemory>();
+  commands.SupportingDetail = [copyList](entry::FormEditor& editor, int copyIndex, int fieldIndex) {
+    entry::SupportingDetail(editor, *copyList, copyIndex, fieldIndex);
   };
-  commands.FormList = FormList;
-  commands.DescribeCopy = DescribeCopy;
+  commands.FormList = entry::FormList;
+  commands.DescribeCopy = entry::DescribeCopy;
   commands.CheckField = [](core::System& sys, std::uint8_t formType, int fieldIndex) {
-    return CheckFormField(sys, formType, fieldIndex,
-                          [](core::System& s, int copyIndex) { calc::RecalcChain(s, copyIndex); }) == 1;
+    return entry::CheckFormField(sys, formType, fieldIndex, [](core::System& s, int copyIndex) {
+             calc::RecalcChain(s, copyIndex);
+           }) == 1;
   };
-  commands.EditorMenu = EditorMenu;
+  commands.EditorMenu = entry::EditorMenu;
   // The form list offers the copies of a held form that can take no more in the same list.
-  commands.FormPicker = [chooser = CopyListChooser(copyList)](FormEditor& editor) { FormPicker(editor, chooser); };
-  commands.ChangeToForm1040 = [](FormEditor& editor) { ChangeToForm1040(editor.sys); };
-  commands.Summary = SummaryScreen;
-  commands.ShowRunningTax = ShowRunningTax;
+  commands.FormPicker = [chooser = entry::CopyListChooser(copyList)](entry::FormEditor& editor) {
+    entry::FormPicker(editor, chooser);
+  };
+  commands.ChangeToForm1040 = [](entry::FormEditor& editor) { entry::ChangeToForm1040(editor.sys); };
+  commands.Summary = entry::SummaryScreen;
+  commands.ShowRunningTax = entry::ShowRunningTax;
   commands.Print = [](core::System& sys) {
     const print::PrintMenuScreens screens = PrintRunSteps().menu;
-    print::PrintCurrentReturn(sys, [&screens](core::System& s) { return int{print::PrintOptionsMenu(s, screens)}; });
+    print::PrintCurrentReturn(
+        sys, [&screens](core::System& s) { return int{print::PrintOptionsMenu(s, screens)}; });
   };
   return commands;
 }
@@ -106,10 +110,12 @@ EditorCommands ProgramEditorCommands() {
 core::UpperLayers ProgramUpperLayers() {
   // The list of saved returns is kept from one use to the next, whichever menu opens it.
   auto returnList = std::make_shared<returns::ReturnList>();
-  const auto fileUtilities = [returnList](core::System& sys) { returns::FileUtilitiesMenu(sys, *returnList); };
-  EditorCommands commands = ProgramEditorCommands();
+  const auto fileUtilities = [returnList](core::System& sys) {
+    returns::FileUtilitiesMenu(sys, *returnList);
+  };
+  entry::EditorCommands commands = ProgramEditorCommands();
   commands.FileUtilities = fileUtilities;
-  core::UpperLayers upper = FormEditorLayers(commands);
+  core::UpperLayers upper = entry::FormEditorLayers(commands);
   upper.FileUtilities = fileUtilities;
   upper.LoadReturn = [returnList](core::System& sys) {
     return returns::LoadDialogue(sys, *returnList, [](core::System& s) { return returns::ReadReturn(s); });
@@ -125,4 +131,4 @@ core::UpperLayers ProgramUpperLayers() {
   return upper;
 }
 
-}  // namespace kelvra::entry
+}  // namespace kelvra::app
