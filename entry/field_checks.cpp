@@ -16,6 +16,7 @@
 #include "ui/entry_context.h"
 #include "ui/field_value.h"
 #include "ui/page_fields.h"
+#include "ui/zip_code.h"
 
 namespace kelvra::entry {
 
@@ -168,6 +169,12 @@ std::optional<ui::MessageCode> MaskRefusal(ui::ValueRecords& records, const ui::
     if (c >= '1' && c <= highest) return std::nullopt;
     return ui::msg::kInvalidValue;
   }
+  if (mask == "ZIP") {
+    if (ui::IsZipCode(ValueText(records, field))) return std::nullopt;
+    return ui::msg::kBadZipCode;
+  }
+  if (mask == "YR") return YearRefusal(ValueText(records, field));
+  if (mask == "MD") return MonthDayRefusal(ValueText(records, field));
   if (mask == "UP") StoreText(records, field, Uppercased(ValueText(records, field)));
   return std::nullopt;
 }

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdlib>
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "core/copy_delete.h"
 #include "forms/f1040_fields.h"
@@ -99,6 +102,7 @@ class EditorLevel {
       } else if (ed_.MainFormSwitch == kSwitchAndResumePick) {
         key = ui::key::kF8;
       } else if (at_.field >= 0) {
+        before_ = FieldBytes(at_.field);
         ui::EntryContext ctx = ed_.EntryContextFor(type_);
         const int result = ui::EditField(tk_, ctx, type_, at_.field);
         if (result == 0) return;  // the screen is gone
@@ -109,6 +113,7 @@ class EditorLevel {
 
       if (key != ui::key::kF1 && at_.field >= 0 && ed_.commands.CheckField &&
           !ed_.commands.CheckField(sys_, type_, at_.field)) {
+        RestoreField(at_.field, before_);
         continue;
       }
       if (type_ == kLineDetailStatement) ShowStatementTotal();
@@ -124,6 +129,28 @@ class EditorLevel {
   }
 
   ui::ScreenFields* Screen() { return sys_.screens.ScreenFieldsOf(type_); }
+
+  // The stored bytes of a field of this level's screen; empty when it has no value place.
+  std::vector<std::uint8_t> FieldBytes(int fieldIndex) {
+    ui::ScreenFields* screen = Screen();
+    if (screen == nullptr || static_cast<std::size_t>(fieldIndex) >= screen->fields.size()) return {};
+    const std::span<std::uint8_t> bytes =
+        ui::ValueBytes(sys_.store, screen->fields[static_cast<std::size_t>(fieldIndex)]);
+    return {bytes.begin(), bytes.end()};
+  }
+
+  // A refused entry gives way to the value the field held before it was edited, shown again,
+  // so that nothing the check rejects stays in the return.
+  void RestoreField(int fieldIndex, const std::vector<std::uint8_t>& before) {
+    ui::ScreenFields* screen = Screen();
+    if (screen == nullptr || static_cast<std::size_t>(fieldIndex) >= screen->fields.size()) return;
+    const std::span<std::uint8_t> bytes =
+        ui::ValueBytes(sys_.store, screen->fields[static_cast<std::size_t>(fieldIndex)]);
+    if (bytes.size() != before.size()) return;
+    std::copy(before.begin(), before.end(), bytes.begin());
+    ui::EntryContext ctx = ed_.EntryContextFor(type_);
+    ui::ShowField(tk_, ctx, type_, at_.page, fieldIndex);
+  }
 
   void RequestRedraw(bool full) {
     redraw_ = true;
@@ -403,6 +430,7 @@ class EditorLevel {
   std::uint8_t ordinal_;
   std::size_t depth_;  // this level's entry in the editor's OpenCopies
   EditorPlace at_;
+  std::vector<std::uint8_t> before_;  // the field being edited as it was before the edit
   bool redraw_ = true;
   bool full_ = true;
 };

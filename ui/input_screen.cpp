@@ -12,6 +12,7 @@
 #include "ui/text_helpers.h"
 #include "ui/video.h"
 #include "ui/window.h"
+#include "ui/zip_code.h"
 
 namespace kelvra::ui {
 
@@ -206,6 +207,10 @@ int CheckInputField(Toolkit& tk, EntryContext& ctx, std::uint8_t formType, int p
       ShowMessage(tk, msg::kToDriveSameAsFrom);
       return 0;
     }
+  }
+  if (field.HasLabel("ZIP") && ctx.records != nullptr && !IsZipCode(ReadFieldText(*ctx.records, field))) {
+    ShowMessage(tk, msg::kBadZipCode);
+    return 0;
   }
   if (field.HasLabel("DIR") || field.HasLabel("TO")) {
     return CheckDirectory(tk, ctx, formType, page, fieldIndex, field);

@@ -12,7 +12,7 @@ namespace {
 constexpr std::uint8_t kBlink = 0x80;
 constexpr int kNoticeLineEnd = 79;
 
-constexpr std::array<std::string_view, 52> kMessageTable = {
+constexpr std::array<std::string_view, msg::kMessageCount> kMessageTable = {
     "2Program disk not in B: or not installed",
     "1Invalid drive for temp work file",
     "1Invalid value",
@@ -65,6 +65,10 @@ constexpr std::array<std::string_view, 52> kMessageTable = {
     "0Updating DCNs...",
     "1Help file must be installed on hard drive",
     "1Help not available for this topic",
+    "2No such date. Enter a real date as MM-DD-YY",
+    "1ZIP code: 5 digits, or 9 as 99999-9999",
+    "1Year: two digits (85 for 1985)",
+    "1Enter the month and day as MM-DD (07-01)",
 };
 
 }  // namespace

@@ -63,6 +63,12 @@ inline constexpr MessageCode kForm1040PcNotInstalled = 48;
 inline constexpr MessageCode kUpdatingDcns = 49;
 inline constexpr MessageCode kHelpNeedsHardDrive = 50;
 inline constexpr MessageCode kHelpNotAvailable = 51;
+inline constexpr MessageCode kNoSuchDate = 52;
+inline constexpr MessageCode kBadZipCode = 53;
+inline constexpr MessageCode kYearDigits = 54;
+inline constexpr MessageCode kBadMonthDay = 55;
+// One past the last code of the table.
+inline constexpr MessageCode kMessageCount = 56;
 }  // namespace msg
 
 // The stored text of a message, class digit first; empty for a code the table does not use.

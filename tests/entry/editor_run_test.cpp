@@ -43,8 +43,8 @@ TEST_F(EditorRunTest, LeavingAskedOnlyForAChangedReturn) {
   const core::HeadlessResult unchanged = Run("11<Esc>");
   EXPECT_TRUE(Shows(unchanged, "MAIN MENU"));
   EXPECT_FALSE(Shows(unchanged, std::string(kQuitQuestion)));
-  EXPECT_TRUE(Shows(Run("11JOHN<Esc>"), std::string(kQuitQuestion)));
-  const core::HeadlessResult quit = Run("11JOHN<Esc>YQ");
+  EXPECT_TRUE(Shows(Run("11<Tab><Tab><Tab>JOHN<Esc>"), std::string(kQuitQuestion)));
+  const core::HeadlessResult quit = Run("11<Tab><Tab><Tab>JOHN<Esc>YQ");
   EXPECT_FALSE(quit.keysRanOut);
   EXPECT_TRUE(Shows(quit, "THANK YOU"));
 }

@@ -44,7 +44,19 @@ TEST(DateFieldRule, DatesAndTheirStandIns) {
       {"MDY", "        ", kAccepted},
       {"MDY", std::string(8, '\0'), kAccepted},
       {"MDY", "12/31/99", kAccepted},
-      {"MDY", "02/31/93", kAccepted},  // 31 is a day of every month
+      {"MDY", "02/28/93", kAccepted},
+      {"MDY", "02/29/92", kAccepted},  // a leap year
+      {"MDY", "02/29/93", msg::kNoSuchDate},
+      {"MDY", "02/30/93", msg::kNoSuchDate},
+      {"MDY", "02/31/93", msg::kNoSuchDate},
+      {"MDY", "04/31/93", msg::kNoSuchDate},
+      {"MDY", "06/31/93", msg::kNoSuchDate},
+      {"MDY", "09/31/93", msg::kNoSuchDate},
+      {"MDY", "11/31/93", msg::kNoSuchDate},
+      {"MDY", "12/31/93", kAccepted},
+      {"MDY", "01-31-93", kAccepted},
+      {"MDY", "4/15/93 ", msg::kBadDateFormat},  // two digits each, not 04-05-03
+      {"MDY", "04/1x/93", msg::kBadDateFormat},
       {"MDY", "13/01/93", msg::kBadDateFormat},
       {"MDY", "00/01/93", msg::kBadDateFormat},
       {"MDY", "04/32/93", msg::kBadDateFormat},
@@ -62,6 +74,8 @@ TEST(DateFieldRule, DatesAndTheirStandIns) {
       {"DT2", "12/31/93", msg::kDateBefore1994},
       {"DT2", "01/01/94", kAccepted},
       {"DT2", "VARIOUS ", kAccepted},
+      {"DT2", "02/29/96", kAccepted},
+      {"DT2", "02/29/94", msg::kNoSuchDate},
   };
   for (const DateCase& c : cases) EXPECT_EQ(DateCheck(c), c.refusal) << c.mask << " '" << c.text << "'";
 }
@@ -87,11 +101,12 @@ ui::FieldDef MaskedField(char type, int length, std::optional<std::string> mask)
 
 struct MaskCase {
   std::optional<std::string> mask;
-  char type;       // 'B' one character, 'A' text of 11, 'I' a 16-bit number
+  char type;       // 'B' one character, 'A' text, 'I' a 16-bit number
   std::string value;  // the character or text stored; for 'I' the number
   char filingStatus;
   std::optional<MessageCode> refusal;
   std::string after;  // what the field holds afterwards
+  int length = 11;    // the width of a text field
 };
 
 TEST(MaskRefusal, EachMaskOnItsValue) {
@@ -135,10 +150,33 @@ TEST(MaskRefusal, EachMaskOnItsValue) {
       {"1-7", 'B', "7", '1', kAccepted, "7"},
       {"UP", 'A', "main st", '1', kAccepted, "MAIN ST    "},
       {"EID", 'A', "12-3456789", '1', kAccepted, "12-3456789 "},  // no rule of its own
+      {"ZIP", 'A', "12345", '1', kAccepted, "12345      "},
+      {"ZIP", 'A', "12345-6789", '1', kAccepted, "12345-6789 "},
+      {"ZIP", 'A', "123456789", '1', kAccepted, "123456789  "},
+      {"ZIP", 'A', "", '1', kAccepted, std::string(11, ' ')},
+      {"ZIP", 'A', "1234O", '1', msg::kBadZipCode, "1234O      "},
+      {"ZIP", 'A', "ABCDE", '1', msg::kBadZipCode, "ABCDE      "},
+      {"ZIP", 'A', "1234", '1', msg::kBadZipCode, "1234       "},
+      {"ZIP", 'A', "12345-678", '1', msg::kBadZipCode, "12345-678  "},
+      {"ZIP", 'A', "1234-56789", '1', msg::kBadZipCode, "1234-56789 "},
+      {"ZIP", 'A', " 12345", '1', msg::kBadZipCode, " 12345     "},
+      {"MD", 'A', "07-01", '1', kAccepted, "07-01      "},
+      {"MD", 'A', "06/30", '1', kAccepted, "06/30      "},
+      {"MD", 'A', "", '1', kAccepted, std::string(11, ' ')},
+      {"MD", 'A', "02-29", '1', msg::kNoSuchDate, "02-29      "},
+      {"MD", 'A', "13-01", '1', msg::kBadMonthDay, "13-01      "},
+      {"MD", 'A', "JUL 1", '1', msg::kBadMonthDay, "JUL 1      "},
+      {"MD", 'A', "0701", '1', msg::kBadMonthDay, "0701       "},
+      // A year field is two places wide: both must be digits.
+      {"YR", 'A', "85", '1', kAccepted, "85", 2},
+      {"YR", 'A', "", '1', kAccepted, "  ", 2},
+      {"YR", 'A', "8", '1', msg::kYearDigits, "8 ", 2},
+      {"YR", 'A', " 5", '1', msg::kYearDigits, " 5", 2},
+      {"YR", 'A', "8O", '1', msg::kYearDigits, "8O", 2},
   };
   for (const MaskCase& c : cases) {
     Values values;
-    const ui::FieldDef field = MaskedField(c.type, c.type == 'A' ? 11 : 1, c.mask);
+    const ui::FieldDef field = MaskedField(c.type, c.type == 'A' ? c.length : 1, c.mask);
     if (c.type == 'A') {
       ui::WriteFieldText(values, field, c.value);
     } else if (c.type == 'I') {

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{Form("page 1\nfield 3 1 2 A\nfields\nA Q\n"), "t.form:6: unknown field class 'Q'"},
         Refusal{Form("page 1\nfield 3 1 2 A\nfields\nA A colour=3\n"), "t.form:6: unknown option 'colour=3'"},
-        Refusal{Form("page 1\nfield 3 1 2 A\nfields\nA A mask=ZIP\n"), "t.form:6: unknown mask 'ZIP'"},
+        Refusal{Form("page 1\nfield 3 1 2 A\nfields\nA A mask=POSTAL\n"), "t.form:6: unknown mask 'POSTAL'"},
         Refusal{Form("page 1\nfield 3 1 2 A\nfields\nA A mask=SSN label=\"1\"\n"),
                 "t.form:6: a field has a label or a mask, not both"},
         Refusal{Form("page 1\nfield 3 1 2 A\nfields\nA A len=128\n"), "t.form:6: option len= must be 0..127"},

@@ -10,12 +10,12 @@ namespace {
 using fixture::UiTest;
 
 TEST_F(UiTest, EveryMessageShowsItsTextAndOnlyNoticesAreSilent) {
-  for (MessageCode code = 0; code <= 53; ++code) {
+  for (MessageCode code = 0; code <= msg::kMessageCount + 1; ++code) {
     const std::string_view text = MessageText(code);
     tk.MessageShown = 0;
     const int beeps = console.beeps();
     ShowMessage(tk, code);
-    if (code == 38 || code == 47 || code > 51) {
+    if (code == 38 || code == 47 || code >= msg::kMessageCount) {
       EXPECT_TRUE(text.empty()) << code;
       EXPECT_EQ(tk.MessageShown, 0) << code;
       continue;
