@@ -186,6 +186,7 @@ DosFileSystem::Resolved DosFileSystem::ResolveParsed(const DosPath& path) {
     r.hostPath = next;
     r.exists = found;
     r.isDirectory = found && S_ISDIR(st.st_mode);
+    r.isRegular = found && S_ISREG(st.st_mode);
   }
   return r;
 }
@@ -199,7 +200,7 @@ DosFileSystem::OpenFile* DosFileSystem::FindHandle(int handle) {
 DosResult DosFileSystem::OpenWith(std::string_view path, const OpenSpec& how) {
   const Resolved r = Resolve(path);
   if (!r.ok()) return {r.error};
-  if (r.isDirectory) return {DosError::kAccessDenied};
+  if (r.isDirectory || (r.exists && !r.isRegular)) return {DosError::kAccessDenied};
   if (!r.exists && !how.create) return {DosError::kFileNotFound};
   if (r.exists && how.exclusive) return {DosError::kFileExists};
   const bool readOnlyDrive = r.drive->readOnly;
@@ -212,7 +213,9 @@ DosResult DosFileSystem::OpenWith(std::string_view path, const OpenSpec& how) {
   while (handle < kHandleCount && handles_[static_cast<std::size_t>(handle)]) ++handle;
   if (handle == kHandleCount) return {DosError::kTooManyOpenFiles};
 
-  int flags = O_CLOEXEC;
+  // Without O_NONBLOCK a FIFO put in the file's place since the look-up would block the open
+  // until a writer came; the descriptor is checked to be a plain file before it is used.
+  int flags = O_CLOEXEC | O_NONBLOCK;
   const bool hostWrite = how.write && !readOnlyDrive;
   if (how.read && hostWrite) {
     flags |= O_RDWR;
@@ -227,6 +230,12 @@ DosResult DosFileSystem::OpenWith(std::string_view path, const OpenSpec& how) {
   if (how.append && hostWrite) flags |= O_APPEND;
   const int fd = ::open(r.hostPath.c_str(), flags, 0666);
   if (fd < 0) return {HostError(errno, r.exists ? DosError::kFileNotFound : DosError::kPathNotFound)};
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return {DosError::kAccessDenied};
+  }
   handles_[static_cast<std::size_t>(handle)] =
       OpenFile{fd, how.read, how.write, how.text, how.write && readOnlyDrive};
   return {DosError::kNone, static_cast<std::uint32_t>(handle)};
@@ -486,7 +495,7 @@ DosResult DosFileSystem::Move(std::string_view from, std::string_view to, bool r
 
 bool DosFileSystem::FileExists(std::string_view path) {
   const Resolved r = Resolve(path);
-  return r.ok() && r.exists && !r.isDirectory;
+  return r.ok() && r.exists && r.isRegular;
 }
 
 DosResult DosFileSystem::FindFirst(std::string_view pattern, std::uint8_t attributeMask,

@@ -121,7 +121,8 @@ class DosFileSystem {
   const DriveMap& drives() const { return drives_; }
 
   // Handles. Open does not create; Create creates or truncates (read/write); CreateNew fails
-  // with 80 when the file exists. The value of the result is the handle.
+  // with 80 when the file exists. The value of the result is the handle. Only plain files
+  // open: a directory, device, FIFO or socket is refused (5) at once, without blocking.
   DosResult Open(std::string_view path, DosAccess access);
   DosResult Create(std::string_view path);
   DosResult CreateNew(std::string_view path);
@@ -153,7 +154,7 @@ class DosFileSystem {
   // target it is a plain rename. A target that is a directory or a read-only file is refused
   // (5), as DOS would not delete it.
   DosResult Replace(std::string_view from, std::string_view to);
-  // True when the path names an existing file (not a directory).
+  // True when the path names an existing plain file (not a directory, device or FIFO).
   bool FileExists(std::string_view path);
 
   // Normal files are always reported; directories only when the mask has kAttrDirectory.
@@ -204,6 +205,7 @@ class DosFileSystem {
     std::string hostPath;
     bool exists = false;
     bool isDirectory = false;
+    bool isRegular = false;  // a plain file: devices, FIFOs and sockets are none
     bool ok() const { return error == DosError::kNone; }
   };
 

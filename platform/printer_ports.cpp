@@ -1,6 +1,7 @@
 #include "platform/printer_ports.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,8 +37,39 @@ ssize_t WriteQuietly(int fd, const std::uint8_t* data, std::size_t count) {
   return n;
 }
 
-bool CanOpenFile(const std::string& file) {
-  if (file.empty()) return false;
+// False when the target file is confined to a directory and is a link out of it or exists
+// there as something other than a plain file.
+bool StaysConfined(const PrinterTarget& target) {
+  if (target.confinedTo.empty()) return true;
+  struct stat st {};
+  if (::lstat(target.file.c_str(), &st) != 0) return errno == ENOENT;
+  std::error_code ec;
+  const std::filesystem::path real = std::filesystem::canonical(target.file, ec);
+  const std::filesystem::path root = std::filesystem::canonical(target.confinedTo, ec);
+  if (ec || real.parent_path() != root) return false;
+  return ::stat(real.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Opens the file target for appending; -1 when it cannot be opened or is refused. A
+// confined file is opened without blocking and checked again on the descriptor, so a FIFO
+// put in its place meanwhile cannot hold the print up.
+int OpenTargetFile(const PrinterTarget& target) {
+  if (target.file.empty() || !StaysConfined(target)) return -1;
+  const bool confined = !target.confinedTo.empty();
+  const int fd = ::open(target.file.c_str(),
+                        O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (confined ? O_NONBLOCK : 0), 0666);
+  if (fd < 0 || !confined) return fd;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool CanOpenFile(const PrinterTarget& target) {
+  const std::string& file = target.file;
+  if (file.empty() || !StaysConfined(target)) return false;
   if (::access(file.c_str(), F_OK) == 0) return ::access(file.c_str(), W_OK) == 0;
   const std::string dir = std::filesystem::path(file).parent_path().string();
   return ::access(dir.empty() ? "." : dir.c_str(), W_OK | X_OK) == 0;
@@ -66,6 +98,7 @@ PrinterPorts::PrinterPorts(const std::string& homeDir, const EnvironmentLookup& 
       port.target = ParsePrinterTarget(*value);
     } else if (!homeDir.empty()) {
       port.target.file = (std::filesystem::path(homeDir) / (name + ".PRN")).string();
+      port.target.confinedTo = homeDir;
     }
   }
 }
@@ -84,8 +117,7 @@ const PrinterTarget* PrinterPorts::Target(int port) const {
 
 bool PrinterPorts::OpenJob(Port& port) {
   if (port.target.kind == PrinterTarget::Kind::kFile) {
-    if (port.target.file.empty()) return false;
-    port.fd = ::open(port.target.file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    port.fd = OpenTargetFile(port.target);
     return port.fd >= 0;
   }
   if (port.target.command.empty()) return false;
@@ -127,7 +159,7 @@ std::uint8_t PrinterPorts::Status(int number) {
   if (port == nullptr) return kStatusNoPort;
   if (port->fd >= 0) return port->failed ? kStatusNotReady : kStatusReady;
   if (port->target.kind == PrinterTarget::Kind::kFile) {
-    return CanOpenFile(port->target.file) ? kStatusReady : kStatusNotReady;
+    return CanOpenFile(port->target) ? kStatusReady : kStatusNotReady;
   }
   if (port->target.command.empty()) return kStatusNotReady;
   return FindProgram(port->target.command.front()).ok() ? kStatusReady : kStatusNotReady;

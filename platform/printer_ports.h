@@ -19,6 +19,10 @@ struct PrinterTarget {
   enum class Kind { kFile, kPipe };
   Kind kind = Kind::kFile;
   std::string file;                  // kFile: the host file
+  // kFile: the directory the file must stay inside (the home, for its own LPTn.PRN): a
+  // link that leads out of it, or anything there that is not a plain file, is refused as the
+  // drive map refuses it. Empty for a file the user named, which is taken as it is.
+  std::string confinedTo;
   std::vector<std::string> command;  // kPipe: the argument vector
 };
 

@@ -292,6 +292,28 @@ void SetModified(const std::string& path, std::time_t when) {
   ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
 }
 
+// Only plain files open: a FIFO would block an open for reading until a writer came, and a
+// device is nothing a return or a setting could be kept in.
+TEST_F(DosFilesTest, OnlyPlainFilesOpenAndAFifoNeverBlocks) {
+  ASSERT_EQ(::mkfifo(tmp_.Sub("c/X.R93").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", tmp_.Sub("c/ZERO.R93").c_str()), 0);
+  ASSERT_EQ(::symlink("X.R93", tmp_.Sub("c/VIA.R93").c_str()), 0);
+  for (const char* name : {"C:\\X.R93", "C:\\VIA.R93"}) {
+    EXPECT_EQ(fs_.Open(name, DosAccess::kRead).error, DosError::kAccessDenied) << name;
+    EXPECT_EQ(fs_.Open(name, DosAccess::kReadWrite).error, DosError::kAccessDenied) << name;
+    for (const char* mode : {"rb", "r+b", "w+b", "ab"}) {
+      EXPECT_EQ(fs_.OpenStream(name, mode).error, DosError::kAccessDenied) << name << " " << mode;
+    }
+    EXPECT_EQ(fs_.Create(name).error, DosError::kAccessDenied) << name;
+    EXPECT_FALSE(fs_.FileExists(name)) << name;
+  }
+  // A link that leaves the drive is refused before its target is even looked at.
+  EXPECT_FALSE(fs_.Open("C:\\ZERO.R93", DosAccess::kRead).ok());
+  struct stat st {};
+  ASSERT_EQ(::stat(tmp_.Sub("c/X.R93").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));  // left as it was
+}
+
 TEST_F(DosFilesTest, FindFirstAndNext) {
   tmp_.MakeDir("c/RETURNS/OLD.R93");
   tmp_.Write("c/RETURNS/smith.r93", "12345");

@@ -1,6 +1,8 @@
 #include "platform/printer_ports.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/host_process.h"
 #include "tests/platform/temp_dir.h"
@@ -73,6 +75,29 @@ TEST(PrinterPorts, TargetThatCannotBeOpenedIsNotReady) {
     EXPECT_EQ(ports.Status(port), PrinterPorts::kStatusNoPort) << port;
     EXPECT_EQ(ports.Write(port, 'x'), PrinterPorts::kStatusNoPort) << port;
   }
+}
+
+// The home's own printer files are files of the home like any other: a link out of the home
+// or a FIFO in their place is refused (not ready), and nothing is written through it. A link
+// that stays in the home is followed.
+TEST(PrinterPorts, HomePrinterFileIsRefusedWhenItLeavesTheHomeOrIsNoPlainFile) {
+  TempDir tmp;
+  const std::string home = tmp.MakeDir("home");
+  tmp.Write("outside.txt", "mine");
+  ASSERT_EQ(::symlink(tmp.Sub("outside.txt").c_str(), tmp.Sub("home/LPT1.PRN").c_str()), 0);
+  ASSERT_EQ(::mkfifo(tmp.Sub("home/LPT2.PRN").c_str(), 0600), 0);
+  tmp.Write("home/jobs.prn", "");
+  ASSERT_EQ(::symlink("jobs.prn", tmp.Sub("home/LPT3.PRN").c_str()), 0);
+  PrinterPorts ports(home, EnvironmentFrom({}));
+  for (int port : {1, 2}) {
+    EXPECT_EQ(ports.Status(port), PrinterPorts::kStatusNotReady) << port;
+    EXPECT_NE(ports.Write(port, 'x'), PrinterPorts::kStatusReady) << port;
+    ports.Close(port);
+  }
+  EXPECT_EQ(tmp.Read("outside.txt"), "mine");
+  Send(ports, 3, "ok");
+  EXPECT_EQ(ports.Close(3), PrinterPorts::kStatusReady);
+  EXPECT_EQ(tmp.Read("home/jobs.prn"), "ok");
 }
 
 TEST(PrinterPorts, CommandThatStopsReadingFailsTheJobWithoutEndingTheProgram) {
