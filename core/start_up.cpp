@@ -85,7 +85,7 @@ std::optional<ui::MessageCode> StartUp(System& sys, std::string_view programPath
     if (sys.screens.MakeScreenCurrent(0) == 0) return ui::msg::kProgramDiskNotInstalled;
   }
 
-  sys.temp.Name = TempWorkFileName(sys.options.TempDirectory);
+  ClaimTempWorkFile(files, sys.temp, sys.options.TempDirectory);
   return std::nullopt;
 }
 

@@ -8,13 +8,15 @@ namespace kelvra::core {
 int CheckTempSpace(System& sys, char purpose) {
   platform::DosFileSystem& files = sys.host.files;
   sys.CriticalErrorCode = kNoCriticalError;
-  if (sys.temp.IsOpen()) {
-    CloseTempWorkFile(files, sys.temp);
-    files.Delete(sys.temp.Name);
-  }
-  if (sys.temp.TempFileMode == kOpenPerUse) return 1;
-
+  // The file is made empty in its place rather than deleted and made again: its name is this
+  // program's own, and another program could claim it while it was gone.
+  CloseTempWorkFile(files, sys.temp);
   const platform::DosResult created = files.OpenStream(sys.temp.Name, "w+b");
+  if (sys.temp.TempFileMode == kOpenPerUse) {
+    if (created.ok()) files.Close(static_cast<int>(created.value));
+    return 1;
+  }
+
   if (!created.ok()) {
     ui::ShowMessage(sys.tk, sys.CriticalErrorCode == kNoCriticalError ? ui::msg::kInvalidTempDrive
                                                                       : ui::msg::kTempDriveNotReady);

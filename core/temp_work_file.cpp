@@ -2,6 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <random>
+
+#include <unistd.h>
 
 #include "core/join_path.h"
 #include "platform/dos_files.h"
@@ -22,6 +26,12 @@ bool SameFile(platform::DosFileSystem& fs, std::string_view a, std::string_view 
   return platform::UpperDosName(a) == platform::UpperDosName(b);
 }
 
+// The name of a DOS path after its last backslash or colon.
+std::string_view FileNameOf(std::string_view path) {
+  const std::size_t cut = path.find_last_of("\\:");
+  return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
 bool CopyBytes(platform::DosFileSystem& fs, int from, int to) {
   if (!fs.Seek(from, 0, platform::SeekOrigin::kStart)) return false;
   std::array<std::uint8_t, kCopyChunk> buffer{};
@@ -36,7 +46,45 @@ bool CopyBytes(platform::DosFileSystem& fs, int from, int to) {
   }
 }
 
+constexpr std::string_view kNameDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::uint32_t kClaimNames = 36 * 36 * 36;
+
+// The name the claim tries first: a different one for each process and each claim, so that
+// programs started together rarely meet on one name.
+std::uint32_t FirstClaimName() {
+  static std::uint32_t claims = 0;
+  std::random_device random;
+  return (random() ^ static_cast<std::uint32_t>(::getpid()) * 2654435761u ^ ++claims) % kClaimNames;
+}
+
+std::string ClaimName(std::string_view tempDirectory, std::uint32_t n) {
+  std::string base(kTempWorkFileName);
+  for (int i = 0; i < 3; ++i, n /= 36) base += kNameDigits[n % 36];
+  return JoinPath(tempDirectory, base, kTempWorkFileExtension);
+}
+
+// Creates a file of the claim pattern exclusively; its name, or nothing.
+std::optional<std::string> CreateClaimedFile(platform::DosFileSystem& fs, std::string_view tempDirectory) {
+  const std::uint32_t first = FirstClaimName();
+  for (std::uint32_t i = 0; i < kClaimNames; ++i) {
+    std::string name = ClaimName(tempDirectory, (first + i) % kClaimNames);
+    const platform::DosResult made = fs.CreateNew(name);
+    if (made) {
+      fs.Close(static_cast<int>(made.value));
+      return name;
+    }
+    if (made.error != platform::DosError::kFileExists) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+int ClaimTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp, std::string_view tempDirectory) {
+  std::optional<std::string> name = CreateClaimedFile(fs, tempDirectory);
+  temp.Name = name ? std::move(*name) : TempWorkFileName(tempDirectory);
+  return name ? 1 : 0;
+}
 
 std::string TempWorkFileName(std::string_view tempDirectory) {
   return JoinPath(tempDirectory, kTempWorkFileName, kTempWorkFileExtension);
@@ -57,25 +105,30 @@ int ReopenTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp) {
 }
 
 int MoveTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp, std::string_view tempDirectory) {
-  const std::string name = TempWorkFileName(tempDirectory);
   const bool inUse = temp.IsOpen() || (!temp.Name.empty() && fs.FileExists(temp.Name));
-  if (!inUse || SameFile(fs, temp.Name, name)) {
-    temp.Name = name;
+  // The same directory spelled otherwise keeps the file where it is.
+  if (inUse && SameFile(fs, temp.Name, JoinPath(tempDirectory, FileNameOf(temp.Name)))) return 1;
+  const std::optional<std::string> claimed = CreateClaimedFile(fs, tempDirectory);
+  if (!inUse) {
+    temp.Name = claimed ? *claimed : TempWorkFileName(tempDirectory);
     return 1;
   }
+  if (!claimed) return 0;
+  const std::string& name = *claimed;
   const bool wasOpen = temp.IsOpen();
   if (!wasOpen) {
     const platform::DosResult opened = fs.OpenStream(temp.Name, "r+b");
-    if (!opened) return 0;
+    if (!opened) {
+      fs.Delete(name);
+      return 0;
+    }
     temp.Handle = static_cast<int>(opened.value);
   }
-  const platform::DosResult created = fs.OpenStream(name, "w+b");
+  const platform::DosResult created = fs.OpenStream(name, "r+b");
   const bool copied = created && CopyBytes(fs, temp.Handle, static_cast<int>(created.value));
   if (!copied) {
-    if (created) {
-      fs.Close(static_cast<int>(created.value));
-      fs.Delete(name);
-    }
+    if (created) fs.Close(static_cast<int>(created.value));
+    fs.Delete(name);
     if (!wasOpen) CloseTempWorkFile(fs, temp);
     return 0;
   }

@@ -27,6 +27,13 @@ struct TempWorkFile {
 // "TEMP!.S93" joined to the temporary directory by the path rule of the program's files.
 std::string TempWorkFileName(std::string_view tempDirectory);
 
+// Several programs may share one temporary directory, so each takes a work file of its own:
+// TEMP! followed by three letters or digits (TEMP!K7Q.S93), created there exclusively and
+// left empty and closed. 1 with temp.Name set to it; 0 when no file can be created there,
+// with temp.Name the plain TEMP!.S93 name of the directory, so that the checks that open it
+// later report the directory as they always have.
+int ClaimTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp, std::string_view tempDirectory);
+
 // Closes the file when it is open.
 void CloseTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp);
 
@@ -34,11 +41,12 @@ void CloseTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp);
 // open afterwards; 0 when there is no such file or it cannot be opened.
 int ReopenTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp);
 
-// Moves the work file into another temporary directory. When the file is in use (open, or
-// present on disk) its bytes are copied from the start into a new file there, the old file is
-// closed and deleted, and the new one stays open; the new name becomes the file's name. When
-// the new file cannot be made, the old one stays where it was, as it was, and 0 is returned
-// (parked copies must stay reachable). A file that is not in use just takes the new name.
+// Moves the work file into another temporary directory, under a name claimed there as
+// ClaimTempWorkFile claims one. When the file is in use (open, or present on disk) its bytes
+// are copied from the start into the new file, the old file is closed and deleted, and the
+// new one stays open. When the new file cannot be made, the old one stays where it was, as it
+// was, and 0 is returned (parked copies must stay reachable). A file that is not in use just
+// takes the new name.
 int MoveTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp, std::string_view tempDirectory);
 
 }  // namespace kelvra::core

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "platform/dos_files.h"
+#include "platform/dos_path.h"
 #include "tests/platform/temp_dir.h"
 
 namespace kelvra::core {
@@ -48,6 +52,16 @@ class MoveTempWorkFileTest : public ::testing::Test {
     return bytes;
   }
 
+  // TEMP!, three letters or digits and .S93, in the directory given.
+  static bool IsClaimedName(const std::string& name, const std::string& directory) {
+    const std::string head = directory + "TEMP!";
+    if (name.size() != head.size() + 7 || name.compare(0, head.size(), head) != 0) return false;
+    if (name.substr(head.size() + 3) != ".S93") return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(head.size()),
+                       name.begin() + static_cast<std::ptrdiff_t>(head.size() + 3),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); });
+  }
+
   // More than one copy buffer, so that the copy goes round its loop.
   const std::string kParked = std::string(5000, 'x') + "parked copies";
   platform::testing::TempDir tmp;
@@ -59,22 +73,40 @@ TEST_F(MoveTempWorkFileTest, AnOpenFileMovesWithItsBytesAndStaysOpen) {
   for (const bool open : {true, false}) {
     MakeWorkFile(open);
     ASSERT_EQ(MoveTempWorkFile(fs, temp, "C:\\NEW"), 1);
-    EXPECT_EQ(temp.Name, "C:\\NEW\\TEMP!.S93");
+    ASSERT_TRUE(IsClaimedName(temp.Name, "C:\\NEW\\")) << temp.Name;
     EXPECT_FALSE(tmp.Exists("c/OLD/TEMP!.S93"));
-    EXPECT_EQ(tmp.Read("c/NEW/TEMP!.S93"), kParked);
+    const std::string host = tmp.Sub("c/NEW/") + temp.Name.substr(7);
+    EXPECT_EQ(tmp.Read("c/NEW/" + temp.Name.substr(7)), kParked);
     ASSERT_TRUE(temp.IsOpen()) << open;  // a file opened for each use is left open too
     EXPECT_EQ(ReadThroughHandle(), kParked);
     CloseTempWorkFile(fs, temp);
-    std::filesystem::remove(tmp.Sub("c/NEW/TEMP!.S93"));
+    std::filesystem::remove(host);
   }
 }
 
-TEST_F(MoveTempWorkFileTest, AFileNotInUseOnlyTakesTheNewName) {
+TEST_F(MoveTempWorkFileTest, AFileNotInUseOnlyTakesANewName) {
   temp.Name = "C:\\OLD\\TEMP!.S93";
   ASSERT_EQ(MoveTempWorkFile(fs, temp, "C:\\NEW"), 1);
-  EXPECT_EQ(temp.Name, "C:\\NEW\\TEMP!.S93");
+  EXPECT_TRUE(IsClaimedName(temp.Name, "C:\\NEW\\")) << temp.Name;
   EXPECT_FALSE(temp.IsOpen());
-  EXPECT_FALSE(tmp.Exists("c/NEW/TEMP!.S93"));
+}
+
+// Programs side by side on one temporary directory each get a file of their own, created
+// exclusively: a file already there, whoever left it, is never taken over.
+TEST_F(MoveTempWorkFileTest, EachClaimIsAFileOfItsOwn) {
+  std::set<std::string> names;
+  for (int i = 0; i < 50; ++i) {
+    TempWorkFile other;
+    ASSERT_EQ(ClaimTempWorkFile(fs, other, "C:\\NEW"), 1);
+    EXPECT_TRUE(IsClaimedName(other.Name, "C:\\NEW\\")) << other.Name;
+    EXPECT_TRUE(names.insert(platform::UpperDosName(other.Name)).second) << other.Name;
+    EXPECT_FALSE(other.IsOpen());
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Sub("c/NEW")),
+                          std::filesystem::directory_iterator()), 50);
+  // A directory where nothing can be created gives the plain name, for the checks to report.
+  EXPECT_EQ(ClaimTempWorkFile(fs, temp, "B:\\"), 0);
+  EXPECT_EQ(temp.Name, "B:\\TEMP!.S93");
 }
 
 TEST_F(MoveTempWorkFileTest, TheSameDirectorySpelledOtherwiseLosesNothing) {
