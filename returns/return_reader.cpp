@@ -82,6 +82,10 @@ class ReturnLoader {
       }
       if (failure) return failure;
     }
+    // The writer always writes the header, the main form's copy and the return-wide block:
+    // a file without one of them was cut short, and loading it would pass a return with
+    // copies or figures silently missing for a whole one.
+    if (!headerSeen_ || nextSlot_ == 0 || !returnWideSeen_) return ui::msg::kErrorLoadingReturn;
     return std::nullopt;
   }
 
@@ -96,6 +100,7 @@ class ReturnLoader {
 
  private:
   void TakeHeader(std::span<const std::uint8_t> content) {
+    headerSeen_ = true;
     const auto startsWith = [&content](std::string_view mark) {
       return content.size() >= mark.size() && std::equal(mark.begin(), mark.end(), content.begin());
     };
@@ -120,6 +125,7 @@ class ReturnLoader {
     const auto bytes = in.Take(block.size());
     if (!bytes) return ui::msg::kErrorLoadingReturn;
     std::copy(bytes->begin(), bytes->end(), block.begin());
+    returnWideSeen_ = true;
     // The header's DCN is the one that counts, not the copy inside the block.
     core::SetReturnDcn(sys_, dcn_);
     return std::nullopt;
@@ -211,10 +217,11 @@ class ReturnLoader {
   std::array<bool, core::kFormTypeCount> seen_{};
   std::string dcn_ = std::string(kDcnLength, ' ');
   bool converted_ = false;
+  bool headerSeen_ = false;
+  bool returnWideSeen_ = false;
 };
 
-// What a load starts from: no copies, no line data, no letters, and an empty return-wide
-// block for a file that has none.
+// What a load starts from: no copies, no line data, no letters, an empty return-wide block.
 void ResetForLoad(core::System& sys) {
   core::ResetReturn(sys);
   sys.store.LastCopyIndex = 0;

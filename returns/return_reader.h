@@ -19,7 +19,8 @@ inline constexpr std::size_t kRecordBufferBytes = 256;
 // Loads the file CurrentReturnName + ".R93" of the data directory over a cleared return.
 // 1 with ReturnUnchanged 1; or 0 after showing "Disk drive error" when the file cannot be
 // opened, "Error loading tax return" for a file that breaks the format (a bad record
-// length, a record cut short, a field record before any copy or for a field the screen
+// length, a record cut short, a file without its header, main-form copy or return-wide
+// block (one cut short at a record boundary), a field record before any copy or for a field the screen
 // lacks or holds in another class, a copy beyond the last slot or of no form type, a copy
 // whose screen cannot be read), or "Error with temp storage file" when a copy cannot be
 // parked. A failed load leaves a partial return that the next new return or load clears.

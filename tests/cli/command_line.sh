@@ -76,6 +76,14 @@ expect "fields of no form" 2 "$kelvra" fields 99
 contains "fields of no form" err "99: unknown form"
 expect "recalc of a missing return" 3 "$kelvra" recalc "$home/NONE.R93"
 expect "recalc of a file that is no return" 2 "$kelvra" recalc --check "$home/out"
+# A return file cut short is no return: refused, and nothing is written in its place.
+: >"$home/EMPTY.R93"
+head -c 82 "$saved" >"$home/CUT.R93"
+expect "recalc of an empty and a cut-off return" 2 "$kelvra" recalc "$home/EMPTY.R93" "$home/CUT.R93"
+contains "recalc of an empty and a cut-off return" err "Error loading tax return"
+if [ -s "$home/EMPTY.R93" ] || [ "$(wc -c <"$home/CUT.R93")" != 82 ] || [ -e "$home/EMPTY.BAK" ] || [ -e "$home/CUT.BAK" ]; then
+  echo "FAIL: recalc of a cut-off return wrote a file" >&2; failures=$((failures + 1))
+fi
 printf 'recalc' >"$home/recalc.keys"
 expect "a command word after an option is a key" 0 "$kelvra" --keys "$home/recalc.keys" recalc
 

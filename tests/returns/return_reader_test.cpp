@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/new_return.h"
+#include "returns/little_endian.h"
 #include "returns/return_records.h"
 #include "returns/return_writer.h"
 #include "tests/returns/return_fixture.h"
@@ -122,15 +123,28 @@ TEST_F(ReaderTest, TheHeaderDcnWinsOverTheBlocksAndAConvertedReturnIsRecalculate
   EXPECT_EQ(sys.ReturnDescription, "SMITH JOHN" + std::string(15, ' '));
 }
 
-TEST_F(ReaderTest, AFileWithoutBlocksLoadsWithTheBlocksCleared) {
-  std::vector<std::uint8_t> bytes = GoldenBytes("small_return.hex");
-  bytes.resize(kBlocksAt);
-  BuildSmallReturn();  // leaves a return-wide block and a letter to be forgotten
-  ASSERT_EQ(Load(bytes), 1);
-  EXPECT_TRUE(std::all_of(sys.store.returnWide.begin(), sys.store.returnWide.end(), [](auto b) { return b == 0; }));
+// A file cut at any record boundary before the end of its return-wide block (the empty
+// file among them) is refused: a return that lost its last copies, or its figures, must not
+// pass for a whole one. The letter blocks after it are the writer's choice and cannot be
+// missed.
+TEST_F(ReaderTest, AFileCutAtARecordBoundaryIsRefused) {
+  const std::vector<std::uint8_t> good = GoldenBytes("small_return.hex");
+  std::vector<std::size_t> boundaries{0};
+  for (std::size_t at = 0; at < kBlocksAt;) {
+    at += LoadLe16(good, at);
+    boundaries.push_back(at);
+  }
+  ASSERT_EQ(boundaries.back(), kBlocksAt);
+  boundaries.push_back(kBlocksAt + 3);  // the return-wide record without its block
+  for (const std::size_t cut : boundaries) {
+    const std::vector<std::uint8_t> bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
+    EXPECT_EQ(Load(bytes), 0) << "cut at " << cut;
+    EXPECT_TRUE(Shows("Error loading tax return")) << "cut at " << cut << ": " << MessageRow();
+  }
+  const std::size_t wholeBlock = kBlocksAt + 3 + core::kReturnWideBlockBytes;
+  ASSERT_EQ(Load(std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(wholeBlock))), 1);
   EXPECT_EQ(sys.clientBlocks.InstructionLetter.Flag, 'N');
   EXPECT_EQ(sys.store.LastCopyIndex, 2);
-  EXPECT_EQ(Number(kCount), 7);
 }
 
 TEST_F(ReaderTest, BrokenFilesAreRefused) {
@@ -180,6 +194,7 @@ TEST_F(ReaderTest, ATextFromALongerFieldKeepsWhatTheFieldHolds) {
   std::vector<std::uint8_t> value(text.begin(), text.end());
   value.push_back(0);
   AppendFieldRecord(bytes, kEmployer, Field(kEmployer).FieldCode, 0, value);
+  AppendBlockRecord(bytes, kReturnWideTag, sys.store.returnWide);
   ASSERT_EQ(Load(bytes), 1);
   EXPECT_EQ(Text(kEmployer), "ABCDEFGHIJ");
   EXPECT_EQ(Number(kWages), 0) << "the wages after the text are not overwritten";
@@ -193,6 +208,7 @@ TEST_F(ReaderTest, AForm1040AReturnLeavesForm1040ClearedAndUncounted) {
   ASSERT_EQ(sys.screens.MakeScreenCurrent(2), 1);
   const std::uint8_t amount = Field(3).FieldCode;
   AppendFieldRecord(bytes, 3, amount, 0, std::vector<std::uint8_t>{0x10, 0x27, 0, 0});
+  AppendBlockRecord(bytes, kReturnWideTag, sys.store.returnWide);
   ASSERT_EQ(sys.screens.MakeScreenCurrent(1), 1);
 
   ASSERT_EQ(Load(bytes), 1);
