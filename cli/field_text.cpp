@@ -13,7 +13,8 @@ bool IsAmountClass(char cls) { return cls == '$' || cls == '%' || cls == 'Z' || 
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsPlainCharacter(char c) { return c >= ' ' && c <= '~'; }
+// Any code of code page 437 but 0, which ends a stored text.
+bool IsTextCharacter(char c) { return c != '\0'; }
 
 std::string AmountText(std::int32_t value) {
   const long long magnitude = std::llabs(static_cast<long long>(value));
@@ -87,7 +88,7 @@ FieldInputResult ParseFieldText(char cls, std::string_view text, int length) {
   switch (cls) {
     case 'A': {
       for (const char c : text) {
-        if (!IsPlainCharacter(c)) return Refused("not plain text (printable ASCII only)");
+        if (!IsTextCharacter(c)) return Refused("not text (it holds a NUL)");
       }
       if (text.size() > static_cast<std::size_t>(length)) {
         return Refused("longer than " + std::to_string(length) + " characters");
@@ -95,7 +96,7 @@ FieldInputResult ParseFieldText(char cls, std::string_view text, int length) {
       return FieldInputResult{std::string(text), {}};
     }
     case 'B':
-      if (text.size() > 1 || (text.size() == 1 && !IsPlainCharacter(text[0]))) return Refused("not one character");
+      if (text.size() > 1 || (text.size() == 1 && !IsTextCharacter(text[0]))) return Refused("not one character");
       return FieldInputResult{std::int32_t{text.empty() || text[0] == ' ' ? 0 : text[0]}, {}};
     case 'Y':
       if (text.empty()) return FieldInputResult{std::int32_t{0}, {}};

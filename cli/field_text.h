@@ -29,8 +29,8 @@ struct FieldInputResult {
 
 // Reads text as a value of class cls in a field `length` characters wide. Amounts are
 // digits with an optional leading '-' and at most two decimals; 'X' takes whole dollars
-// only; 'Y' takes Y or N; 'B' one character; 'I' and 'N' whole numbers; 'A' plain ASCII up
-// to the field's length. An empty text is 0 (or the empty text). A value that the field
+// only; 'Y' takes Y or N; 'B' one character; 'I' and 'N' whole numbers; 'A' text up to the
+// field's length. Text is in code page 437, as the return holds it. An empty text is 0 (or the empty text). A value that the field
 // cannot show in its width is refused.
 FieldInputResult ParseFieldText(char cls, std::string_view text, int length);
 

@@ -2,13 +2,12 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "calc/copy_summary.h"
 #include "calc/recalc_driver.h"
 #include "core/join_path.h"
 #include "platform/dos_files.h"
+#include "cli/json_input.h"
 #include "cli/return_json.h"
 #include "cli/session.h"
 #include "platform/keyboard.h"
@@ -18,16 +17,24 @@ namespace kelvra::cli {
 
 namespace {
 
+// The text of a file or of standard input, read no further than one byte past the most an
+// import takes, so that a huge input is refused without filling the memory.
 bool ReadInput(const std::string& file, std::string& text) {
-  if (file == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return !std::cin.bad();
+  std::ifstream opened;
+  if (file != "-") {
+    opened.open(file, std::ios::binary);
+    if (!opened) return false;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  text = bytes.str();
+  std::istream& in = file == "-" ? std::cin : opened;
+  constexpr std::size_t kChunk = 64 * 1024;
+  text.clear();
+  while (text.size() <= kJsonInputLimitBytes) {
+    const std::size_t had = text.size();
+    text.resize(had + kChunk);
+    in.read(text.data() + had, static_cast<std::streamsize>(kChunk));
+    text.resize(had + static_cast<std::size_t>(in.gcount()));
+    if (!in) break;
+  }
   return !in.bad();
 }
 

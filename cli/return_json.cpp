@@ -1,6 +1,7 @@
 #include "cli/return_json.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -10,11 +11,13 @@
 
 #include "cli/field_names.h"
 #include "cli/field_text.h"
+#include "cli/json_input.h"
 #include "core/attach_search.h"
 #include "core/copy_add.h"
 #include "core/copy_selection.h"
 #include "core/form_access.h"
 #include "core/new_return.h"
+#include "platform/cp437.h"
 #include "returns/return_save.h"
 #include "ui/field_value.h"
 
@@ -35,6 +38,9 @@ std::optional<std::uint8_t> NumberOfField(std::uint8_t type, std::string_view na
   if (number < 0) return std::nullopt;
   return static_cast<std::uint8_t>(number);
 }
+
+// A return's texts are held in code page 437, as the screen shows them; JSON carries UTF-8.
+std::string Utf8Of(std::string_view text) { return platform::Cp437TextToUtf8(text); }
 
 std::string DescriptionOf(const core::FormCopy& copy) {
   return TrimmedText(std::string_view(copy.Description.data(), copy.Description.size()));
@@ -69,7 +75,7 @@ ordered_json FieldsToJson(core::System& sys, std::uint8_t t) {
     }
     const std::uint8_t fieldState = state[i];
     if (!hasValue && fieldState == 0) continue;
-    ordered_json field = {{"value", value}, {"class", std::string(1, cls)}};
+    ordered_json field = {{"value", Utf8Of(value)}, {"class", std::string(1, cls)}};
     if ((fieldState & core::kAttachedCopyBits) != 0) field["supplied_by"] = fieldState & core::kAttachedCopyBits;
     if ((fieldState & core::kOverriddenValue) != 0) field["overridden"] = true;
     fields[names[i]] = std::move(field);
@@ -81,8 +87,8 @@ ordered_json FieldsToJson(core::System& sys, std::uint8_t t) {
 
 nlohmann::ordered_json ReturnToJson(core::System& sys) {
   ordered_json doc;
-  doc["name"] = TrimmedText(sys.CurrentReturnName);
-  doc["description"] = TrimmedText(sys.ReturnDescription);
+  doc["name"] = Utf8Of(TrimmedText(sys.CurrentReturnName));
+  doc["description"] = Utf8Of(TrimmedText(sys.ReturnDescription));
   ordered_json copies = ordered_json::array();
   for (int slot = 0; slot <= sys.store.LastCopyIndex; ++slot) {
     const core::FormCopy copy = sys.store.copies[static_cast<std::size_t>(slot)];
@@ -90,7 +96,7 @@ nlohmann::ordered_json ReturnToJson(core::System& sys) {
     const std::uint8_t t = copy.CopyType;
     ordered_json entry;
     entry["type"] = t;
-    entry["form"] = sys.forms[t].DisplayName;
+    entry["form"] = Utf8Of(sys.forms[t].DisplayName);
     entry["copy"] = copy.Ordinal;
     if (slot != 0) {
       entry["parent"] = {{"type", copy.ParentType},
@@ -98,7 +104,7 @@ nlohmann::ordered_json ReturnToJson(core::System& sys) {
                          {"field", FieldNameOf(copy.ParentType, copy.ParentField)}};
     }
     if (const std::string description = DescriptionOf(copy); !description.empty()) {
-      entry["description"] = description;
+      entry["description"] = Utf8Of(description);
     }
     if (!MakeLive(sys, slot)) {
       throw std::runtime_error("cannot read " + sys.forms[t].DisplayName + " copy " + std::to_string(copy.Ordinal));
@@ -129,36 +135,20 @@ struct CopyEntry {
   int slot = -1;  // where it went in the copy table
 };
 
-bool IsPlain(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
-}
-
 bool EqualNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
          });
 }
 
-// "line 3, column 14": where the parser stopped in the text.
-std::string PlaceInText(std::string_view text, std::size_t byte) {
-  const std::size_t end = std::min(byte, text.size());
-  std::size_t line = 1;
-  std::size_t lineStart = 0;
-  for (std::size_t i = 0; i + 1 < end; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      lineStart = i + 1;
-    }
-  }
-  const std::size_t column = end > lineStart ? end - lineStart : 1;
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// The parser's own account of what it found, without its prefix and position.
-std::string ParseDetail(const json::parse_error& e) {
-  const std::string what = e.what();
-  const std::size_t colon = what.find(": ");
-  return colon == std::string::npos ? what : what.substr(colon + 2);
+// "U+20AC" for a character, with the character itself when it shows.
+std::string CharacterName(char32_t ch) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
+  if (ch < 0x20 || ch == 0x7F || ch == 0xFFFD) return code;
+  std::string shown = "\"";
+  platform::AppendUtf8(shown, ch);
+  return shown + "\" (" + code + ")";
 }
 
 class Importer {
@@ -168,7 +158,7 @@ class Importer {
   void Build(const json& doc, std::string_view name) {
     if (!doc.is_object()) return Error("the JSON is not an object");
     for (const auto& [key, value] : doc.items()) {
-      if (key != "name" && key != "description" && key != "copies") Error("unknown key \"" + key + "\"");
+      if (key != "name" && key != "description" && key != "copies") Error("unknown key \"" + QuotedText(key) + "\"");
     }
     ReadName(doc, name);
     ReadDescription(doc);
@@ -191,6 +181,15 @@ class Importer {
  private:
   void Error(std::string message) { problems_.errors.push_back(std::move(message)); }
 
+  // The JSON's text in the code page of the return; nothing after an error naming the first
+  // character the code page lacks.
+  std::optional<std::string> Cp437Text(const std::string& where, const std::string& text) {
+    char32_t missing = 0;
+    std::optional<std::string> held = platform::Utf8TextToCp437(text, missing);
+    if (!held) Error(where + ": " + CharacterName(missing) + " is not a character of code page 437");
+    return held;
+  }
+
   std::string Label(const CopyEntry& entry) const {
     return sys_.forms[entry.type].DisplayName + " copy " + std::to_string(entry.copy);
   }
@@ -206,7 +205,7 @@ class Importer {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (name.empty() || name.find(' ') != std::string::npos || !returns::IsPlainReturnName(name)) {
-      return Error("name: \"" + name + "\" is not a return name (1 to 8 letters or digits, no dot or path)");
+      return Error("name: \"" + QuotedText(name) + "\" is not a return name (1 to 8 letters or digits, no dot or path)");
     }
     returnName_ = name;
   }
@@ -215,8 +214,9 @@ class Importer {
     const auto it = doc.find("description");
     if (it == doc.end()) return;
     if (!it->is_string()) return Error("description: not a string");
-    description_ = it->get<std::string>();
-    if (!IsPlain(description_)) return Error("description: not plain text (printable ASCII only)");
+    const std::optional<std::string> text = Cp437Text("description", it->get<std::string>());
+    if (!text) return;
+    description_ = *text;
     if (description_.size() > core::kReturnDescriptionLength) {
       Error("description: longer than " + std::to_string(core::kReturnDescriptionLength) + " characters");
     }
@@ -228,7 +228,7 @@ class Importer {
     std::optional<std::uint8_t> byName;
     if (const auto it = object.find("type"); it != object.end()) {
       if (!it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() >= core::kFormTypeCount) {
-        Error(where + ": type " + it->dump() + " is not a form type (1 to " +
+        Error(where + ": type " + QuotedValue(*it) + " is not a form type (1 to " +
               std::to_string(core::kFormTypeCount - 1) + ")");
         return std::nullopt;
       }
@@ -247,13 +247,13 @@ class Importer {
         }
       }
       if (!byName) {
-        Error(where + ": unknown form \"" + form + "\"");
+        Error(where + ": unknown form \"" + QuotedText(form) + "\"");
         return std::nullopt;
       }
     }
     if (byNumber && byName && *byNumber != *byName) {
       Error(where + ": type " + std::to_string(*byNumber) + " is " + sys_.forms[*byNumber].DisplayName + ", not " +
-            object["form"].get<std::string>());
+            QuotedText(object["form"].get<std::string>()));
       return std::nullopt;
     }
     if (!byNumber && !byName) {
@@ -267,7 +267,7 @@ class Importer {
     const auto it = object.find("copy");
     if (it == object.end()) return std::nullopt;
     if (!it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() > core::kLastCopySlot) {
-      Error(where + ": copy " + it->dump() + " is not a copy number");
+      Error(where + ": copy " + QuotedValue(*it) + " is not a copy number");
       return 0;
     }
     return it->get<int>();
@@ -279,7 +279,7 @@ class Importer {
     for (const auto& [key, value] : object.items()) {
       if (key != "type" && key != "form" && key != "copy" && key != "parent" && key != "description" &&
           key != "fields") {
-        Error(where + ": unknown key \"" + key + "\"");
+        Error(where + ": unknown key \"" + QuotedText(key) + "\"");
       }
     }
     const std::optional<std::uint8_t> type = ReadType(where, object);
@@ -311,8 +311,9 @@ class Importer {
     }
     if (const auto it = object.find("description"); it != object.end()) {
       if (!it->is_string()) return Error(label + ": description: not a string");
-      entry.description = it->get<std::string>();
-      if (!IsPlain(entry.description)) return Error(label + ": description: not plain text (printable ASCII only)");
+      const std::optional<std::string> text = Cp437Text(label + ": description", it->get<std::string>());
+      if (!text) return;
+      entry.description = *text;
       if (entry.description.size() > core::kDescriptionBytes) {
         return Error(label + ": description: longer than " + std::to_string(core::kDescriptionBytes) + " characters");
       }
@@ -331,7 +332,9 @@ class Importer {
       return std::nullopt;
     }
     for (const auto& [key, value] : object.items()) {
-      if (key != "type" && key != "form" && key != "copy" && key != "field") Error(where + ": unknown key \"" + key + "\"");
+      if (key != "type" && key != "form" && key != "copy" && key != "field") {
+        Error(where + ": unknown key \"" + QuotedText(key) + "\"");
+      }
     }
     const std::optional<std::uint8_t> type = ReadType(where, object);
     if (!type) return std::nullopt;
@@ -347,7 +350,7 @@ class Importer {
     }
     parent.field = field->get<std::string>();
     if (!NumberOfField(parent.type, parent.field)) {
-      Error(where + ": unknown field " + parent.field + " of " + sys_.forms[parent.type].DisplayName);
+      Error(where + ": unknown field " + QuotedText(parent.field) + " of " + sys_.forms[parent.type].DisplayName);
       return std::nullopt;
     }
     return parent;
@@ -437,7 +440,7 @@ class Importer {
     for (const auto& [name, given] : entry.fields->items()) {
       const std::optional<std::uint8_t> number = NumberOfField(entry.type, name);
       if (!number || *number >= defs.size()) {
-        Error(label + ": unknown field " + name);
+        Error(label + ": unknown field " + QuotedText(name));
         continue;
       }
       const ui::FieldDef& def = defs[*number];
@@ -452,6 +455,9 @@ class Importer {
         Error(label + ": " + name + ": not a string or an object");
         continue;
       }
+      const std::optional<std::string> held = Cp437Text(label + ": " + name, text);
+      if (!held) continue;
+      text = *held;
       const FieldInputResult value = ParseFieldText(cls, text, def.FieldLength);
       if (!value.ok()) {
         Error(label + ": " + name + ": " + value.error);
@@ -476,7 +482,7 @@ class Importer {
         else text = value.get<std::string>();
       } else if (key == "class") {
         if (!value.is_string() || value.get<std::string>() != std::string(1, cls)) {
-          ok = (Error(where + ": class " + value.dump() + ", but the field's class is " + std::string(1, cls)), false);
+          ok = (Error(where + ": class " + QuotedValue(value) + ", but the field's class is " + std::string(1, cls)), false);
         }
       } else if (key == "overridden") {
         if (!value.is_boolean()) ok = (Error(where + ": overridden: not true or false"), false);
@@ -484,7 +490,7 @@ class Importer {
       } else if (key == "supplied_by") {
         if (!value.is_number_integer()) ok = (Error(where + ": supplied_by: not a copy index"), false);
       } else {
-        ok = (Error(where + ": unknown key \"" + key + "\""), false);
+        ok = (Error(where + ": unknown key \"" + QuotedText(key) + "\""), false);
       }
     }
     return ok;
@@ -507,14 +513,12 @@ class Importer {
 
 ImportProblems ReturnFromJson(core::System& sys, std::string_view text, std::string_view name) {
   ImportProblems problems;
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    problems.errors.push_back(PlaceInText(text, e.byte) + ": " + ParseDetail(e));
+  JsonInput input = ParseJsonInput(text);
+  if (!input.ok()) {
+    problems.errors.push_back(std::move(input.error));
     return problems;
   }
-  Importer(sys, problems).Build(doc, name);
+  Importer(sys, problems).Build(input.doc, name);
   return problems;
 }
 

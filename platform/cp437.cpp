@@ -75,4 +75,63 @@ void AppendUtf8(std::string& out, char32_t ch) {
   }
 }
 
+std::string Cp437TextToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) out += Cp437ToUtf8(static_cast<std::uint8_t>(c));
+  return out;
+}
+
+namespace {
+
+constexpr char32_t kNotUtf8 = 0xFFFD;
+
+// The character that starts at text[at], and its length; kNotUtf8 for a malformed sequence.
+char32_t DecodeUtf8(std::string_view text, std::size_t at, std::size_t& length) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  length = 1;
+  if (lead < 0x80) return lead;
+  std::size_t more = 0;
+  char32_t ch = 0;
+  char32_t least = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    more = 1, ch = lead & 0x1F, least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    more = 2, ch = lead & 0x0F, least = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    more = 3, ch = lead & 0x07, least = 0x10000;
+  } else {
+    return kNotUtf8;
+  }
+  if (text.size() - at <= more) return kNotUtf8;
+  for (std::size_t i = 1; i <= more; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return kNotUtf8;
+    ch = (ch << 6) | (byte(at + i) & 0x3F);
+  }
+  if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return kNotUtf8;
+  length = more + 1;
+  return ch;
+}
+
+}  // namespace
+
+std::optional<std::string> Utf8TextToCp437(std::string_view text, char32_t& missing) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 1;
+    const char32_t ch = DecodeUtf8(text, at, length);
+    // A blank is the glyph of code 0 too, but it is the blank.
+    const int code = ch == kNotUtf8 ? -1 : UnicodeToCp437(ch);
+    if (code <= 0) {
+      missing = ch;
+      return std::nullopt;
+    }
+    out += static_cast<char>(code);
+    at += length;
+  }
+  return out;
+}
+
 }  // namespace kelvra::platform

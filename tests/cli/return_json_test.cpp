@@ -270,6 +270,87 @@ TEST_F(ReturnJsonTest, BadInputIsRefusedAndNothingIsSaved) {
   }
 }
 
+// Texts are held in code page 437: they leave as UTF-8 and come back as the same bytes; a
+// character the code page lacks is refused by name.
+TEST_F(ReturnJsonTest, TextsTravelAsUtf8FromCodePage437AndBack) {
+  {
+    Session session(Environment());
+    ASSERT_FALSE(session.Start().has_value());
+    core::System& sys = session.sys();
+    calc::KeepSummariesWithCopies(sys);
+    core::StartNewReturn(sys, 1);
+    sys.CurrentReturnName = "CAFE    ";
+    sys.ReturnDescription = "M\x81ller, Ren\x82";  // Müller, René
+    sys.ReturnDescription.resize(core::kReturnDescriptionLength, ' ');
+    Type(sys, 0, "FIRST_NAME", "REN\x90");  // RENÉ
+    const int w2 = entry::CreateCopy(sys, 43, 0, forms::f1040::L7_WAGES);
+    ASSERT_GT(w2, 0);
+    const std::string caf = "CAF\x90 \x9C\x01";  // CAFÉ £☺
+    std::copy(caf.begin(), caf.end(), sys.store.copies[static_cast<std::size_t>(w2)].Description.begin());
+    Type(sys, w2, "EMPLOYER_NAME", caf);
+    Type(sys, w2, "BOX1", "100.00");
+    calc::RecalcReturn(sys);
+    const auto drive = session.DriveFor((home_ / "in").string());
+    ASSERT_TRUE(drive.has_value());
+    ASSERT_EQ(returns::WriteReturn(sys, *drive + "CAFE.R93"), 1);
+  }
+  json first = Exported(home_ / "in" / "CAFE.R93");
+  EXPECT_EQ(first["description"], "Müller, René");
+  EXPECT_EQ(CopyOf(first, 1)["fields"]["FIRST_NAME"]["value"], "RENÉ");
+  EXPECT_EQ(CopyOf(first, 43)["description"], "CAFÉ £☺");
+  EXPECT_EQ(CopyOf(first, 43)["fields"]["EMPLOYER_NAME"]["value"], "CAFÉ £☺");
+
+  ASSERT_EQ(Import(first.dump(), {"--name", "CAFE2"}), kDone) << err_.str();
+  first["name"] = "CAFE2";
+  EXPECT_EQ(Exported(home_ / "CAFE2.R93"), first);
+
+  const std::pair<const char*, const char*> refused[] = {
+      {R"({"name": "EURO", "description": "5 €", "copies": []})", "description: \"€\" (U+20AC) is not a character of code page 437"},
+      {R"({"name": "EURO", "copies": [{"type": 43, "fields": {"EMPLOYER_NAME": "A\nB"}}]})",
+       "W-2 copy 1: EMPLOYER_NAME: U+000A is not a character of code page 437"},
+  };
+  for (const auto& [text, message] : refused) {
+    EXPECT_EQ(Import(text), kBadInput) << text;
+    EXPECT_NE(err_.str().find(message), std::string::npos) << err_.str();
+  }
+}
+
+// Hostile JSON is refused as bad input with its place and a short message: numbers beyond a
+// double, nesting without end, huge texts, keys given twice, bytes that are not UTF-8.
+TEST_F(ReturnJsonTest, HostileJsonIsRefusedShortlyWithItsPlace) {
+  const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  const std::string longName(1024 * 1024, 'N');
+  struct Case {
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"name": "BIG", "copies": [{"type": 1e309}]})", "line 1, column 41: number overflow"},
+      {"{\"name\": \"BIG\", \"copies\": [{\"type\": 43,\n \"fields\": {\"BOX1\": {\"value\": 1e309}}}]}",
+       "line 2, column 35: number overflow"},
+      {R"({"name": "DEEP", "copies": [{"type": )" + nested(80000) + "}]}", "nested deeper than 64 levels"},
+      {R"({"name": "DEEP", "copies": [{"type": 1, "copy": )" + nested(80000) + "}]}", "nested deeper than 64 levels"},
+      {R"({"name": "DEEP", "copies": [{"type": 1, "copy": )" + nested(60) + "}]}", "copies[0]: copy an array is not a copy number"},
+      {R"({"name": "DEEP", "copies": [{"type": 43, "fields": {"OWNER": {"class": )" + nested(30) + "}}}]}",
+       "OWNER: class an array, but the field's class is B"},
+      {R"({"name": ")" + longName + R"(", "copies": []})", "name: \"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN...\" is not"},
+      {R"({"name": "LONG", "copies": [{"form": ")" + longName + R"("}]})", "unknown form \"NNNNNNNN"},
+      {R"({"name": "A", "copies": [], "copies": [{"type": 1}]})", "line 1, column 36: the key \"copies\" is given twice"},
+      {R"({"name": "A", "copies": [{"type": 43, "fields": {"BOX1": "1", "BOX1": "2"}}]})",
+       "the key \"BOX1\" is given twice in one object"},
+      {"{\"name\": \"A\xE9\", \"copies\": []}", "line 1, column 13: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"A\\xE9\"'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Import(c.text), kBadInput) << c.text.substr(0, 80);
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << c.text.substr(0, 80) << "\n" << err_.str().substr(0, 400);
+    EXPECT_LT(err_.str().size(), 1000u) << c.text.substr(0, 80);
+    EXPECT_TRUE(SavedFiles().empty());
+  }
+  // More than the most an import reads is refused before it is parsed.
+  EXPECT_EQ(Import(R"({"name": ")" + std::string(9 * 1024 * 1024, 'N') + R"(", "copies": []})"), kBadInput);
+  EXPECT_NE(err_.str().find("longer than 8 MB"), std::string::npos) << err_.str().substr(0, 400);
+}
+
 TEST_F(ReturnJsonTest, ValuesAreReadByTheirClass) {
   struct Case {
     char cls;
