@@ -77,6 +77,8 @@ class DialogueRecord final : public ui::ValueRecords {
   DialogueRecord& operator=(const DialogueRecord&) = delete;
 
   bool Complete() const { return fields_.size() == kTexts; }
+  // The screen's field index of text i.
+  int FieldOf(std::size_t i) const { return i < fields_.size() ? static_cast<int>(fields_[i]) : -1; }
   void Set(std::size_t i, std::string_view text) {
     if (i < fields_.size()) ui::WriteFieldText(*this, screen_.fields[fields_[i]], text);
   }
@@ -172,12 +174,16 @@ int SaveDialogue(core::System& sys) {
   entry.records = &record;
   entry.AutoAdvance = sys.options.AutoAdvance;
   entry.RoundToDollars = sys.options.RoundToDollars;
+  // The directory is rarely changed: the dialogue starts on the return's name, and a text
+  // entered afresh is typed over as a whole.
+  entry.ReplaceOnFirstKey = 'Y';
+  const int nameField = record.FieldOf(kNameText);
 
   int result = 0;
   for (bool draw = true;;) {
     if (draw) DrawDialogue(sys, entry);
     draw = false;
-    const ui::KeyCode key = ui::RunInputScreen(tk, entry, 0, kSaveDialoguePage);
+    const ui::KeyCode key = ui::RunInputScreen(tk, entry, 0, kSaveDialoguePage, nameField);
     if (key == ui::key::kEsc || key == ui::key::kF10) break;
     if (key != ui::key::kF2 && key != ui::KeyCode{'+'}) {
       tk.console.Beep();

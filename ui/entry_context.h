@@ -26,6 +26,10 @@ struct EntryContext {
   char RoundToDollars = 'N';  // 'Y': '$' and 'Z' amounts are rounded as they are entered
   // Set to 0 by every completed edit that changed something; may be null.
   std::uint8_t* ReturnUnchanged = nullptr;
+  // 'Y': the first key typed into a field entered with the cursor at its start replaces the
+  // whole old text, however wide the field (a dialogue whose texts are rarely edited, only
+  // retyped); otherwise only fields narrower than 30 are replaced so.
+  char ReplaceOnFirstKey = 'N';
   // 0, or the key an input screen ends with when Tab or Enter wraps past its last field.
   KeyCode FinishKey = 0;
   // Whether a DOS path names an existing directory or file; unset: every path exists.

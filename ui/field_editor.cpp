@@ -118,6 +118,8 @@ class FieldEdit {
       }
       const KeyCode key = ReadKey(tk_);
       const KeyClass keyClass = ClassifyKey(tk_, key, width_);
+      const bool firstKey = firstKey_;
+      firstKey_ = false;
       if (keyClass == kExitKey) {
         Finish(-static_cast<int>(key));
       } else if (keyClass == kNavigationKey) {
@@ -128,7 +130,7 @@ class FieldEdit {
         // Nothing to type into.
       } else if (keyClass != kOtherKey) {
         if (Accepts(type_, key)) {
-          Type(static_cast<char>(key));
+          Type(static_cast<char>(key), firstKey);
         } else {
           tk_.console.Beep();
         }
@@ -208,10 +210,12 @@ class FieldEdit {
     }
   }
 
-  void Type(char ch) {
+  // `firstKey`: no other key came before it in this edit.
+  void Type(char ch, bool firstKey) {
     changed_ = true;
     if (type_ == 'Y') ch = static_cast<char>(ch == 'y' ? 'Y' : ch == 'n' ? 'N' : ch);
-    if (cursor_ == 0 && width_ < kWideFieldWidth) {
+    const bool replaceWhole = firstKey && ctx_.ReplaceOnFirstKey == 'Y';
+    if (cursor_ == 0 && (width_ < kWideFieldWidth || replaceWhole)) {
       std::fill(buffer_.begin(), buffer_.end(), ' ');
       tk_.InsertMode = 0;
       ShowInsertIndicator(tk_);
@@ -237,6 +241,7 @@ class FieldEdit {
     }
   }
 
+  bool firstKey_ = true;  // no key read yet
   Toolkit& tk_;
   EntryContext& ctx_;
   const FieldDef& field_;

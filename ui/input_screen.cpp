@@ -218,13 +218,16 @@ int CheckInputField(Toolkit& tk, EntryContext& ctx, std::uint8_t formType, int p
   return 1;
 }
 
-KeyCode RunInputScreen(Toolkit& tk, EntryContext& ctx, std::uint8_t formType, int page) {
+KeyCode RunInputScreen(Toolkit& tk, EntryContext& ctx, std::uint8_t formType, int page, int startField) {
   ScreenFields* screen = ctx.screens != nullptr ? ctx.screens->ScreenFieldsOf(formType) : nullptr;
   if (screen == nullptr) return 0;
   const Navigator nav(*screen);
   const std::optional<int> start = nav.First(RangeOf(*screen, page));
   if (!start) return 0;
-  int field = *start;
+  const PageRange startRange = RangeOf(*screen, page);
+  const bool startsElsewhere =
+      startField >= startRange.first && startField < startRange.end && nav.Enterable(startField);
+  int field = startsElsewhere ? startField : *start;
   int shownPage = page;
   while (true) {
     if (page != shownPage) {

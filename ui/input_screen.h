@@ -15,7 +15,8 @@ namespace kelvra::ui {
 // key. The caller has shown the page; moving to a field of another page clears rows 3..22
 // and shows that page. F1, Alt-F1 and Alt-1 end the screen at once, without the field check;
 // a field whose check fails is edited again. Returns 0 when the page has no field to enter.
-KeyCode RunInputScreen(Toolkit& tk, EntryContext& ctx, std::uint8_t formType, int page);
+// `startField`, when it is an enterable field of the page, is entered first instead.
+KeyCode RunInputScreen(Toolkit& tk, EntryContext& ctx, std::uint8_t formType, int page, int startField = -1);
 
 // The check made when a field of an input screen is left, by its mask ("DIR" a directory,
 // "TO" a directory other than the field before it) and by the set-up screen it is on. 1 when

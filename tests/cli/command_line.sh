@@ -90,7 +90,7 @@ expect "a command word after an option is a key" 0 "$kelvra" --keys "$home/recal
 # A return the preparer types in the screen program (a W-2 on line 7, the IRA worksheet from
 # line 24a) and saves with F2 exports, imports and exports again to the same JSON.
 printf '%s' '11<Tab><Tab><Tab>JOHN<Alt-4><F6><Enter><Tab><Tab><Tab>ACME CORP<Enter><Esc><Esc>' \
-  '<Alt-6><F6>Y<Enter><Esc><F2><Enter>round<Enter>JOHN ROUND<F2>' >"$home/round.keys"
+  '<Alt-6><F6>Y<Enter><Esc><F2>round<Enter>JOHN ROUND<F2>' >"$home/round.keys"
 expect "a return typed and saved" 0 "$kelvra" --keys "$home/round.keys"
 expect "export of the typed return" 0 "$kelvra" export "$home/ROUND.R93"
 cp "$home/out" "$home/round1.json"

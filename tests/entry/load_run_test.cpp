@@ -12,7 +12,7 @@ namespace {
 class LoadRunTest : public testing::ProgramRunTest {};
 
 TEST_F(LoadRunTest, TheReturnChosenComesBackIntoTheEditor) {
-  Run("11<Tab><Tab><Tab>JOHN<F2><Enter>smith<Enter>JOHN SMITH<F2>");
+  Run("11<Tab><Tab><Tab>JOHN<F2>smith<Enter>JOHN SMITH<F2>");
 
   const core::HeadlessResult listed = Run("12");
   EXPECT_TRUE(Shows(listed, "LOAD A TAX RETURN"));

@@ -13,7 +13,7 @@ namespace {
 class PrintReturnsRunTest : public testing::ProgramRunTest {};
 
 TEST_F(PrintReturnsRunTest, MainMenuKeyTwoListsTheSavedReturnsThenShowsThePrintMenu) {
-  Run("11<Tab><Tab><Tab>JOHN<F2><Enter>smith<Enter>JOHN SMITH<F2>");
+  Run("11<Tab><Tab><Tab>JOHN<F2>smith<Enter>JOHN SMITH<F2>");
 
   const core::HeadlessResult listed = Run("2");
   EXPECT_TRUE(Shows(listed, "PRINT SAVED TAX RETURNS"));

@@ -24,7 +24,7 @@ class SaveRunTest : public testing::ProgramRunTest {
 };
 
 // A new return with the first name typed, saved as SMITH with a description.
-constexpr std::string_view kSaveSmith = "11<Tab><Tab><Tab>JOHN<F2><Enter>smith<Enter>JOHN SMITH<F2>";
+constexpr std::string_view kSaveSmith = "11<Tab><Tab><Tab>JOHN<F2>smith<Enter>JOHN SMITH<F2>";
 
 TEST_F(SaveRunTest, F2SavesTheReturnUnderTheNameTypedAndGoesBackToTheForm) {
   const core::HeadlessResult saved = Run(kSaveSmith);
@@ -72,7 +72,7 @@ TEST_F(SaveRunTest, ASavedReturnLoadsBackFromTheReturnMenu) {
 }
 
 TEST_F(SaveRunTest, EscLeavesTheDialogueWithoutSaving) {
-  const core::HeadlessResult left = Run("11JOHN<F2><Enter>SMITH<Esc>");
+  const core::HeadlessResult left = Run("11<Tab><Tab><Tab>JOHN<F2>SMITH<Esc>");
   EXPECT_TRUE(Shows(left, "U.S. Individual Income Tax Return"));
   EXPECT_FALSE(HomeFile("SMITH.R93"));
 }

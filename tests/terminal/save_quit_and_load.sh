@@ -13,10 +13,10 @@ wait_for '^6a .* Yourself'
 keys X PgDn PgDn
 add_w2_from_line_7
 
-# F2: the save dialogue; Enter passes the directory, then the name and the description.
+# F2: the save dialogue, on the return's name; Enter moves on to the description.
 keys F2
 wait_for 'SAVE THE TAX RETURN'
-keys Enter SMITH Enter 'John Smith' F2
+keys SMITH Enter 'John Smith' F2
 wait_for '^ +1040 +\[SMITH +\]'
 [ -s "$home/SMITH.R93" ] || { echo "FAIL: no SMITH.R93 in the data directory" >&2; exit 1; }
 

@@ -38,6 +38,18 @@ TEST_F(FieldEditorTest, FirstKeyAtTheStartReplacesOnlyANarrowField) {
   EXPECT_EQ(unchanged, 0);
 }
 
+// A dialogue that asks for its texts to be retyped: the first key of an edit replaces a wide
+// field's text too, and only the first key (not one typed after the cursor came back).
+TEST_F(FieldEditorTest, ReplaceOnFirstKeyRetypesAWideField) {
+  const int wide = Field('A', 50);
+  ctx.ReplaceOnFirstKey = 'Y';
+  SetText(kForm, wide, "C:\\RETURNS\\1993");
+  EXPECT_EQ(Edit(wide, "D:\\<Enter>"), key::kEnter);
+  EXPECT_EQ(Text(kForm, wide), Padded("D:\\", 50));
+  EXPECT_EQ(Edit(wide, "<Right><Left>E<Enter>"), key::kEnter);
+  EXPECT_EQ(Text(kForm, wide), Padded("E:\\", 50));
+}
+
 TEST_F(FieldEditorTest, MasksPunctuateDigits) {
   const struct {
     const char* mask;
