@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "forms/form_traits.h"
 #include "tools/formc/diagnostics.h"
 #include "tools/formc/screen_compiler.h"
 #include "tools/formc/screen_decoder.h"
@@ -18,6 +19,31 @@ inline std::string Form(const std::string& body) {
 }
 inline std::string Menu(const std::string& body) { return "menu FISCRN1.S93\n" + body; }
 
+// The size and set-up the program declares for the source's form type, for a test source
+// that declares none itself.
+inline void TakeProgramTraits(ScreenSource& source) {
+  if (source.isMenu || source.formType < 1 || source.formType >= static_cast<int>(forms::kFormTraits.size())) return;
+  const forms::FormTraits& t = forms::kFormTraits[static_cast<std::size_t>(source.formType)];
+  if (!source.traits.size) source.traits.size = t.dataSize;
+  if (!source.traits.setup) source.traits.setup = kSetUpNames[static_cast<int>(t.setUp) - 1];
+}
+
+// A form source of a data set with the program's traits of its type added after its
+// catalogue line (and no place in the print order), unless it declares a size itself.
+inline std::string WithProgramTraits(const std::string& text) {
+  if (text.rfind("form ", 0) != 0 || text.find("\nsize ") != std::string::npos) return text;
+  const std::size_t catalogue = text.find("\ncatalogue ");
+  if (catalogue == std::string::npos) return text;
+  const std::size_t end = text.find('\n', catalogue + 1);
+  const int type = std::stoi(text.substr(5));
+  if (type < 1 || type >= static_cast<int>(forms::kFormTraits.size()) || end == std::string::npos) return text;
+  const forms::FormTraits& t = forms::kFormTraits[static_cast<std::size_t>(type)];
+  const std::string traits = "size " + std::to_string(t.dataSize) + "\nsetup " +
+                             kSetUpNames[static_cast<int>(t.setUp) - 1] + "\nprint none\nlist " +
+                             std::to_string(type) + "\n";
+  return text.substr(0, end + 1) + traits + text.substr(end + 1);
+}
+
 struct Compiled {
   std::optional<CompiledScreen> screen;
   std::string bytes;
@@ -26,7 +52,8 @@ struct Compiled {
 
 inline Compiled Compile(const std::string& text, const std::string& file = "t.form") {
   Diagnostics diags;
-  const ScreenSource source = ParseSource(text, file, diags);
+  ScreenSource source = ParseSource(text, file, diags);
+  TakeProgramTraits(source);
   Compiled out;
   if (diags.Empty()) out.screen = CompileScreen(source, diags);
   if (out.screen) out.bytes = EncodeScreen(*out.screen);

@@ -41,6 +41,7 @@ TEST(RoundTrip, EveryFormScreenOfTheDataSet) {
     DumpHeader header;
     header.formType = type;
     header.catalogue = "X,X,N,1,X,";
+    header.ownLayout = forms::kFormTraits[static_cast<std::size_t>(type)].setUp != forms::SetUpKind::kGeneric;
     const std::string dump = DumpScreen(*decoded, header);
     const auto again = Compile(dump, "again.dump");
     ASSERT_EQ(again.errors, "") << "form " << type;

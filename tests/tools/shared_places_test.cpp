@@ -90,7 +90,7 @@ std::string ShortForm(const std::string& l7Place, const std::string& ownPlace = 
 std::optional<DataSetOutput> CompileSet(const std::vector<std::pair<std::string, std::string>>& files,
                                         std::string& errors) {
   std::vector<SourceFile> sources;
-  for (const auto& [path, text] : files) sources.push_back({path, text});
+  for (const auto& [path, text] : files) sources.push_back({path, testing::WithProgramTraits(text)});
   Diagnostics diags;
   auto out = CompileDataSet(sources, diags);
   errors = diags.Text();

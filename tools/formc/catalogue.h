@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/form_tables.h"
+#include "core/form_type_range.h"
 
 namespace kelvra::formc {
 

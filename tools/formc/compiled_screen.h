@@ -45,6 +45,7 @@ struct CompiledScreen {
   int menuNumber = 0;
   bool genericLayout = false;
   int dataEnd = 0;  // one past the last byte of line data any field uses
+  int dataSize = 0;  // the declared bytes of line data of one copy (dataEnd when none is)
   std::vector<CompiledPage> pages;
   std::vector<CompiledField> fields;
   // Each repeated column's name (without the row number) and its number of rows, in the

@@ -4,12 +4,13 @@
 #include <array>
 #include <memory>
 
-#include "core/form_tables.h"
+#include "core/form_type_range.h"
 #include "tools/formc/catalogue.h"
 #include "tools/formc/header_writer.h"
 #include "tools/formc/screen_compiler.h"
 #include "tools/formc/screen_encoder.h"
 #include "tools/formc/source_parser.h"
+#include "tools/formc/traits_compiler.h"
 
 namespace kelvra::formc {
 
@@ -196,6 +197,18 @@ std::optional<DataSetOutput> CompileDataSet(const std::vector<SourceFile>& sourc
   }
   if (!diags.Empty()) return std::nullopt;
 
+  std::vector<TraitsUnit> traitUnits;
+  for (const auto& unit : units) {
+    if (unit->source.isMenu) continue;
+    std::string error;
+    const auto entry = ParseCatalogueLine(*unit->source.catalogue, error);
+    traitUnits.push_back(TraitsUnit{unit->file->path, Upper(unit->stem),
+                                    entry ? entry->flag : 'N',
+                                    &unit->source, &*unit->screen});
+  }
+  const TraitsHeaders traits = CompileTraits(traitUnits, diags);
+  if (!diags.Empty()) return std::nullopt;
+
   DataSetOutput out;
   std::array<std::optional<std::string>, core::kFormTypeCount> catalogue{};
   std::vector<std::pair<int, std::string>> screens;
@@ -220,6 +233,8 @@ std::optional<DataSetOutput> CompileDataSet(const std::vector<SourceFile>& sourc
   out.headers[kFieldPlaceHeader] = FieldPlaceHeaderText();
   for (const HeaderSource& h : headers) out.headers[HeaderFileName(h.stem)] = FormHeaderText(h);
   out.headers[kFormIndexHeader] = FormIndexHeaderText(headers);
+  out.headers[kFormTraitsHeader] = traits.traits;
+  out.headers[kFormTypesHeader] = traits.types;
   return out;
 }
 

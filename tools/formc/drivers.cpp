@@ -79,7 +79,8 @@ int RunFormc(const std::vector<std::string>& args, std::ostream& err) {
   return ok ? 0 : 1;
 }
 
-int RunScreenDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunScreenDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  const std::function<bool(int formType)>& ownLayout) {
   if (args.empty() || args.size() > 2) {
     err << "usage: screendump MENUFILE | screendump FORMSCREENFILE TYPE\n";
     return 2;
@@ -114,6 +115,7 @@ int RunScreenDump(const std::vector<std::string>& args, std::ostream& out, std::
     }
     offset = static_cast<std::size_t>(*at);
     header.formType = type;
+    header.ownLayout = ownLayout && ownLayout(type);
     if (const auto catalogue = ReadFile(path.parent_path() / kCatalogueFile)) {
       std::istringstream lines(*catalogue);
       std::string line;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/form_tables.h"
+#include "core/form_type_range.h"
 
 namespace kelvra::formc {
 
@@ -86,7 +86,7 @@ std::string FormHeaderText(const HeaderSource& source) {
     out += "// One past the last byte of line data that a field uses; at most kDataSize.\n";
     out += "inline constexpr std::uint16_t kLineDataEnd = " + std::to_string(s.dataEnd) + ";\n";
     out += "inline constexpr std::uint16_t kDataSize = " +
-           std::to_string(core::DataSize[static_cast<std::size_t>(s.formType)]) + ";\n";
+           std::to_string(s.dataSize) + ";\n";
   }
   out += "\n}  // namespace kelvra::forms::" + source.stem + "\n";
   return out;

@@ -5,7 +5,7 @@
 #include <map>
 #include <string_view>
 
-#include "core/form_tables.h"
+#include "core/form_type_range.h"
 
 namespace kelvra::formc {
 
@@ -123,13 +123,16 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
     error(src.layoutRef ? src.layoutLine : src.headerLine,
           "this form takes places from other forms: compile it with the whole set of sources");
   }
-  const int dataSize = src.isMenu ? 0 : core::DataSize[static_cast<std::size_t>(src.formType)];
+  // A form declares its size; a screen compiled alone without one (a dump read back) is only
+  // held to the format's limits.
+  const int dataSize = src.isMenu ? 0 : src.traits.size.value_or(0xFFFF);
   if (src.isMenu) {
     for (const SourceField& f : src.fields) {
       if (ownPlace(f)) error(f.line, "menu fields have no line data: remove at= and rows=");
     }
   } else if (!src.fields.empty()) {
-    const bool generic = core::GenericLayout[static_cast<std::size_t>(src.formType)];
+    // Without a declared set-up, a form whose fields give no places is a generic one.
+    const bool generic = src.traits.setup ? *src.traits.setup == "generic" : !anyOwnPlace;
     if (generic && anyOwnPlace) {
       // A generic form may still name a layout: the generic places are then checked
       // against that form's, field by field.
@@ -364,6 +367,7 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
   }
 
   if (diags.List().size() != errorsBefore) return std::nullopt;
+  out.dataSize = src.isMenu ? 0 : src.traits.size.value_or(out.dataEnd);
   return out;
 }
 

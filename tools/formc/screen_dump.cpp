@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/form_tables.h"
+#include "core/form_type_range.h"
 #include "tools/formc/compiled_screen.h"
 #include "tools/formc/screen_encoder.h"
 #include "tools/formc/source_text.h"
@@ -115,7 +115,7 @@ std::string DumpScreen(const DecodedScreen& s, const DumpHeader& header) {
     if (f.fieldCode & 0x80) out += " flag";
     // The file keeps no places; a form with a layout of its own gets them from its set-up
     // routine, so the dump leaves them to it.
-    if (!header.isMenu && !core::GenericLayout[static_cast<std::size_t>(header.formType)]) {
+    if (!header.isMenu && header.ownLayout) {
       out += " at=none";
     }
     out += "\n";

@@ -17,6 +17,9 @@ struct DumpHeader {
   int formType = 0;
   int menuNumber = 0;
   std::optional<std::string> catalogue;  // the form's catalogue line, when known
+  // A form that binds its fields by a routine of its own rather than the generic rule: the
+  // file keeps no places, so its fields are dumped as at=none.
+  bool ownLayout = false;
 };
 
 std::string DumpScreen(const DecodedScreen& screen, const DumpHeader& header);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/formc/form_traits_source.h"
 #include "tools/formc/source_text.h"
 
 namespace kelvra::formc {
@@ -77,6 +78,8 @@ struct ScreenSource {
   // name in that form (a counterpart form sharing another form's line data).
   std::optional<std::string> layoutRef;
   int layoutLine = 0;
+  // What the form declares about itself beyond its screen (forms only).
+  TraitsSource traits;
   bool UsesOtherForms() const {
     return layoutRef || std::any_of(fields.begin(), fields.end(),
                                     [](const SourceField& f) { return f.placeRef.has_value(); });

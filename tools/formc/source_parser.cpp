@@ -167,6 +167,7 @@ class Parser {
     if (word == "catalogue") return Catalogue(raw);
     if (word == "box") return Box(tok);
     if (word == "layout") return Layout(tok);
+    if (Trait(tok)) return;
     if (word == "screen") return Screen(tok);
     if (word == "line") return Line(line, tok);
     if (word == "field") return Field(tok);
@@ -230,6 +231,25 @@ class Parser {
     }
     src_.catalogue = text;
     src_.catalogueLine = lineNo_;
+  }
+
+  // The form's traits stand before its first page, like its catalogue line.
+  bool Trait(const std::vector<std::u32string>& tok) {
+    std::vector<std::string> words;
+    for (const std::u32string& t : tok) words.push_back(ToUtf8(t));
+    TraitsSource traits = src_.traits;
+    std::string error;
+    if (!TraitStatement(words, lineNo_, traits, error)) return false;
+    if (src_.isMenu) {
+      Error("menu sources have no '" + words[0] + "' line");
+    } else if (!src_.pages.empty()) {
+      Error("'" + words[0] + "' belongs before the first page");
+    } else if (!error.empty()) {
+      Error(error);
+    } else {
+      src_.traits = std::move(traits);
+    }
+    return true;
   }
 
   void Layout(const std::vector<std::u32string>& tok) {
