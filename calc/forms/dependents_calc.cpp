@@ -119,19 +119,40 @@ struct Dependent {
   std::string months;    // settled
 };
 
-// The earned income credit's test of a qualifying child: the age (a child of the home
-// without a birth year counts as two), then for other dependents the relationship and the
-// months lived in the home, which a child born in the tax year need not meet.
-bool QualifiesForCredit(const Dependent& d) {
+// The age at the end of the tax year; a child of the home without a birth year counts as two.
+int AgeOf(const Dependent& d) {
   const bool child = d.code == '1' || d.code == '2';
-  const int age = (child && !d.birthYear) ? 2 : kTaxYear - d.birthYear.value_or(0);
-  const bool ageTest = d.mark == 'D' || age < 19 || (age < 24 && d.mark == 'S');
-  if (!ageTest) return false;
-  if (child) return true;
-  if (!ChildRelationship(d.relation)) return false;
+  return (child && !d.birthYear) ? 2 : kTaxYear - d.birthYear.value_or(0);
+}
+
+// Whether the dependent lived in the home long enough: more than half the year (the whole
+// year for a foster child), which a child born in the tax year need not meet. A child of the
+// home (code 1) whose months are not entered is taken at the code's word.
+bool LivedInTheHome(const Dependent& d) {
+  if (d.code == '2') return false;
   if (d.birthYear == kTaxYear) return true;
+  if (d.code == '1' && d.months == "  ") return true;
   if (d.relation.starts_with("FOSTER")) return d.months == "12";
   return d.months >= "06";
+}
+
+// The earned income credit's test of a qualifying child: the age, the relationship (a child
+// of the home is a child by its code; another dependent must be related so) and the home:
+// a child who did not live with the taxpayer because of divorce or separation does not
+// qualify.
+bool QualifiesForCredit(const Dependent& d) {
+  const int age = AgeOf(d);
+  const bool ageTest = d.mark == 'D' || age < 19 || (age < 24 && d.mark == 'S');
+  if (!ageTest) return false;
+  if (d.code != '1' && d.code != '2' && !ChildRelationship(d.relation)) return false;
+  return LivedInTheHome(d);
+}
+
+// The child care credit's qualifying person: a dependent under 13 at the end of the year, or
+// one who is disabled, who lived in the home.
+bool QualifiesForCare(const Dependent& d) {
+  const bool ageKnown = d.birthYear || d.code == '1';
+  return (d.mark == 'D' || (ageKnown && AgeOf(d) < 13)) && LivedInTheHome(d);
 }
 
 // Slot 1 keeps the youngest child, slot 2 the next; an older one than both is left out.
@@ -145,6 +166,25 @@ void Offer(QualifyingChild& first, QualifyingChild& second, const QualifyingChil
 }
 
 bool EmptyName(const std::string& name) { return name.empty() || name[0] == ' ' || name[0] == '_'; }
+
+// A row as the tests read it, once its months and code are settled.
+Dependent ReadDependent(FormLines& lines, const RowFields& row) {
+  Dependent d;
+  d.code = static_cast<char>(lines.Value(row[kCode]));
+  d.birthYear = BirthYear(lines.Text(row[kBorn]));
+  d.mark = static_cast<char>(std::toupper(static_cast<int>(lines.Value(row[kMark]) & 0xFF)));
+  d.relation = Upper(lines.Text(row[kRelation]));
+  d.months = SettledMonths(lines.Text(row[kMonths]));
+  return d;
+}
+
+std::int32_t CountCarePersons(FormLines& lines, const std::vector<RowFields>& rows) {
+  std::int32_t count = 0;
+  for (const RowFields& row : rows) {
+    if (!EmptyName(lines.Text(row[kName])) && QualifiesForCare(ReadDependent(lines, row))) ++count;
+  }
+  return count;
+}
 
 // Every row settled and counted; the counts go to line 6c and the children to the slots.
 void ComputeRows(core::System& sys, FormLines& lines, const std::vector<RowFields>& rows) {
@@ -163,12 +203,7 @@ void ComputeRows(core::System& sys, FormLines& lines, const std::vector<RowField
     if (code < '1' || code > '3') code = lines.Put(row[kCode], '1');
     if (code >= '1' && code <= '3') ++counts[static_cast<std::size_t>(code - '1')];
 
-    Dependent d;
-    d.code = static_cast<char>(code);
-    d.birthYear = born;
-    d.mark = static_cast<char>(std::toupper(static_cast<int>(lines.Value(row[kMark]) & 0xFF)));
-    d.relation = Upper(lines.Text(row[kRelation]));
-    d.months = months;
+    const Dependent d = ReadDependent(lines, row);
     if (!QualifiesForCredit(d)) continue;
 
     QualifyingChild child;
@@ -191,6 +226,18 @@ void ComputeRows(core::System& sys, FormLines& lines, const std::vector<RowField
 }
 
 }  // namespace
+
+std::int32_t DependentCarePersons(core::System& sys) {
+  if (HasCopy(sys, depend::kFormType)) {
+    KeepCurrentCopy keep(sys);
+    if (!MakeCopyLive(sys, depend::kFormType, 1)) return 0;
+    FormLines lines(sys, depend::kFormType);
+    return CountCarePersons(lines, StatementRows());
+  }
+  MainLines main(sys);
+  const std::vector<RowFields> rows = MainRows(main);
+  return rows.empty() ? 0 : CountCarePersons(main.Own(), rows);
+}
 
 void CalcDependentsStatement(core::System& sys, int) {
   ClearQualifyingChildren(sys);

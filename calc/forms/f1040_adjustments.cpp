@@ -10,6 +10,7 @@
 #include "calc/forms/owned_copies.h"
 #include "calc/forms/wage_totals.h"
 #include "calc/main_lines.h"
+#include "calc/tax/birth_dates.h"
 #include "forms/f8606_fields.h"
 
 namespace kelvra::calc {
@@ -49,8 +50,12 @@ void ComputeIraDeductions(core::System& sys, char filingStatus, const CalcTable&
   if (HasCopy(sys, kIraWorksheet)) {
     ComputeEachCopy(sys, kIraWorksheet, routines);
   } else {
-    main.Put(f1040::L24A, std::min(main.Value(f1040::L24A), kIraDeductionLimit));
-    main.Put(f1040::L24B, IsJoint(filingStatus) ? std::min(main.Value(f1040::L24B), kIraDeductionLimit) : 0);
+    // No IRA deduction in or after the year a person reaches age 70 1/2.
+    const bool youTooOld = SeventyAndAHalfByYearEnd(main.Text(f1040::TAXPAYER_BIRTH_DATE));
+    const bool spouseTooOld = SeventyAndAHalfByYearEnd(main.Text(f1040::SPOUSE_BIRTH_DATE));
+    main.Put(f1040::L24A, youTooOld ? 0 : std::min(main.Value(f1040::L24A), kIraDeductionLimit));
+    main.Put(f1040::L24B, IsJoint(filingStatus) && !spouseTooOld ? std::min(main.Value(f1040::L24B), kIraDeductionLimit)
+                                                                  : 0);
   }
   ComputeEachCopy(sys, kForm8606Summary.formType, routines);
   PutPensionLines(sys);

@@ -70,8 +70,10 @@ Amount ComputeDeduction(MainLines& m, char status) {
 // Line 36: the worksheet is added once income passes the threshold and then writes the line
 // itself; without it every exemption counts in full.
 Amount ComputeExemptions(core::System& sys, MainLines& m, char status, Amount income) {
-  // Line 6e: the boxes of 6a and 6b and the dependents the line 6c counts hold.
-  const Amount boxes = m.Put(f1040::L6AB, Amount{Checked(m, f1040::L6A)} + Amount{Checked(m, f1040::L6B)});
+  // Line 6e: the boxes of 6a and 6b and the dependents the line 6c counts hold. A person
+  // someone else can claim as a dependent (line 33b) has no exemption, whatever box 6a says.
+  const Amount boxes = m.Put(f1040::L6AB, Amount{Checked(m, f1040::L6A) && !Checked(m, f1040::L33B)} +
+                                              Amount{Checked(m, f1040::L6B) && !Checked(m, f1040::L33B_SPOUSE)});
   const std::int32_t count = m.Put(f1040::L6E, boxes + m.Value(f1040::L6C_LIVED) + m.Value(f1040::L6C_APART) +
                                                    m.Value(f1040::L6C_OTHER));
   m.Put(f1040::L36_EXEMPTIONS, count);

@@ -51,8 +51,8 @@ void CalcForm1040EZ(core::System& sys, int) {
   const Amount wages = m.Put(f1040::L7, m.Value(f1040::L7_WAGES) + m.Value(f1040::L7_SPOUSE_WAGES));
   const Amount income = m.Put(f1040::L31, wages + m.Value(f1040::L8A));
   const Amount allowed = m.Own().Put(f1040ez::L5, StandardAndExemptions(m, status, wages));
-  // Not held at 0: a negative amount is taxed as nothing.
-  const Amount taxable = m.Put(f1040::L37, income - allowed);
+  // The printed form: when line 5 is larger than line 4, line 6 is 0.
+  const Amount taxable = m.Put(f1040::L37, std::max<Amount>(income - allowed, 0));
   const Amount tax = m.Put(f1040::L38, TaxOnIncome(taxable, kTaxTable, status, sys.options.RoundToDollars));
   sys.MarginalRate = MarginalRate(taxable, status);
   const Amount withheld = m.Put(f1040::L54, Total(sys, totals::kW2Withholding));

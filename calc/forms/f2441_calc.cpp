@@ -8,7 +8,9 @@
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
+#include "calc/forms/dependents_calc.h"
 #include "calc/forms/filing_status_rules.h"
+#include "calc/forms/income_totals.h"
 #include "calc/line_text.h"
 #include "calc/main_lines.h"
 #include "calc/rounding.h"
@@ -73,19 +75,17 @@ Amount PutProviders(core::System& sys, FormLines& form) {
 
 // Part III: the benefits excluded and taxable, and line 25, the expenses left for the
 // credit.
-Amount PutBenefits(core::System& sys, FormLines& form, char filingStatus, Amount paid, Amount limit, Amount yours,
+Amount PutBenefits(core::System& sys, FormLines& form, bool separateLimit, Amount paid, Amount limit, Amount yours,
                    Amount spouses) {
   const Amount kept = form.Put(F::L13, std::max(form.Value(F::L11) - form.Value(F::L12), 0));
   const Amount incurred = form.Put(F::L14, paid);
   const Amount smaller = form.Put(F::L15, std::min(kept, incurred));
   const Amount you = form.Put(F::L16, yours);
-  // A separate filer who gives the spouse's earned income keeps the full exclusion.
-  const bool spouseGiven = form.Locked(F::L17);
   const Amount spouse = form.Put(F::L17, spouses);
   const Amount smallest = form.Put(F::L18, std::min({smaller, you, spouse}));
-  const Amount most = filingStatus == '3' && !spouseGiven ? kSeparateExclusionLimit : kExclusionLimit;
-  const Amount excluded = form.Put(F::L19, std::min(smallest, most));
-  const Amount taxable = form.Put(F::L20, std::max(form.Value(F::L11) - excluded, 0));
+  const Amount excluded = form.Put(F::L19, std::min(smallest, separateLimit ? kSeparateExclusionLimit : kExclusionLimit));
+  // Forfeited benefits were never received: what is taxed is what was kept less the exclusion.
+  const Amount taxable = form.Put(F::L20, std::max(kept - excluded, 0));
   SetTotal(sys, totals::kDependentCareExclusion, excluded);
   SetTotal(sys, totals::kTaxableDependentCare, taxable);
 
@@ -116,6 +116,10 @@ void ComputeCareForm(core::System& sys, std::uint8_t formType) {
   FormLines form(sys, formType);
   const char filingStatus = main.Char(M::FILING_STATUS);
   const bool joint = IsJoint(filingStatus);
+  // A married person filing separately who lived with the spouse is still married for the
+  // credit, which then needs a joint return, and excludes at most the separate amount; one
+  // who lived apart is treated as unmarried.
+  const bool separateWithSpouse = filingStatus == '3' && !LivedApartAllYear(main);
   // The main computation adds the taxable benefits to the taxpayer's earned income and to
   // line 31 after computing this form, and the whole-return pass runs the form again after
   // that: the form takes them out again, so that it gives the same lines whenever it runs.
@@ -124,13 +128,13 @@ void ComputeCareForm(core::System& sys, std::uint8_t formType) {
   const Amount spouses = main.Value(M::SPOUSE_EARNED_INCOME);
 
   const Amount paid = PutProviders(sys, form);
-  const Amount persons = form.Put(F::L3, std::max(form.Value(F::L3), 1));
+  const Amount persons = form.Put(F::L3, std::max(DependentCarePersons(sys), 1));
   const Amount limit = persons >= 2 ? kMorePersonsExpenses : kOnePersonExpenses;
 
   const Amount benefits = form.Put(F::L11, Total(sys, totals::kW2DependentCare));
   Amount qualified = 0;
   if (benefits > 0) {
-    qualified = PutBenefits(sys, form, filingStatus, paid, limit, yours, joint ? spouses : yours);
+    qualified = PutBenefits(sys, form, separateWithSpouse, paid, limit, yours, joint ? spouses : yours);
   } else {
     ClearBenefits(sys, form);
     qualified = std::min(paid, limit);
@@ -144,7 +148,7 @@ void ComputeCareForm(core::System& sys, std::uint8_t formType) {
   const Amount agi =
       form.Put(F::L8, main.Locked(M::L31) ? main.Value(M::L31) : main.Value(M::L31) - added + taxable);
   const Amount rate = form.Put(F::L9, CareCreditRate(agi));
-  Amount credit = form.Put(F::L10, ApplyRate(expenses, rate, sys.options.RoundToDollars));
+  Amount credit = form.Put(F::L10, separateWithSpouse ? 0 : ApplyRate(expenses, rate, sys.options.RoundToDollars));
 
   bool limited = false;
   const Amount minimumTax = Total(sys, totals::kTentativeMinimumTax);

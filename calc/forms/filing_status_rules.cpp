@@ -1,5 +1,6 @@
 #include "calc/forms/filing_status_rules.h"
 
+#include "calc/forms/main_form_steps.h"
 #include "calc/main_lines.h"
 
 namespace kelvra::calc {
@@ -14,7 +15,8 @@ char NormaliseFilingStatus(core::System& sys) {
     main.PutChar(f1040::FILING_STATUS, status);
   }
   if (IsJoint(status)) {
-    main.PutChar(f1040::L6B, 'X');
+    // A spouse someone else can claim as a dependent has no exemption of the return's own.
+    PutBox(main, f1040::L6B, !Checked(main, f1040::L33B_SPOUSE));
   } else {
     main.Put(f1040::L7_SPOUSE_WAGES, 0);
     main.Put(f1040::L24B, 0);

@@ -7,6 +7,7 @@
 #include "calc/forms/income_totals.h"
 #include "calc/main_lines.h"
 #include "calc/rounding.h"
+#include "calc/tax/birth_dates.h"
 #include "forms/irawk_fields.h"
 
 namespace kelvra::calc {
@@ -100,12 +101,16 @@ void CalcIraWorksheet(core::System& sys, int) {
     return covered ? IraPhasedLimit(room, rate, full) : full;
   };
 
-  const Amount yourLimit = wk.Put(kYours.limit, limitAt(2000, kMaxContribution));
+  // No IRA deduction in or after the year a person reaches age 70 1/2.
+  const bool youTooOld = SeventyAndAHalfByYearEnd(main.Text(M::TAXPAYER_BIRTH_DATE));
+  const bool spouseTooOld = SeventyAndAHalfByYearEnd(main.Text(M::SPOUSE_BIRTH_DATE));
+  const Amount yourLimit = wk.Put(kYours.limit, youTooOld ? 0 : limitAt(2000, kMaxContribution));
   const Amount yourCompensation = Compensation(sys, main, wk, kYours, 0);
   const Amount yourContributions = Contributions(wk, kYours);
   const Amount yours =
       wk.Put(kYours.deduction, Deduction(wk, kYours, yourLimit, yourCompensation, yourContributions));
-  const Amount yourLeft = wk.Put(kYours.notDeducted, std::max(std::min(yourContributions, yourCompensation) - yours, 0));
+  const Amount yourLeft =
+      wk.Put(kYours.notDeducted, youTooOld ? 0 : std::max(std::min(yourContributions, yourCompensation) - yours, 0));
 
   Amount spouses = 0;
   Amount spouseLeft = 0;
@@ -119,20 +124,21 @@ void CalcIraWorksheet(core::System& sys, int) {
     const Amount compensation = wk.Put(W::L13, yourCompensation);
     const Amount allowed = wk.Put(W::L14, std::min(total, compensation));
     const Amount taken = wk.Put(W::L15, yours);
-    const Amount room2 = wk.Put(W::L16, std::max(allowed - taken, 0));
+    const Amount room2 = wk.Put(W::L16, spouseTooOld ? 0 : std::max(allowed - taken, 0));
     const Amount contributions = wk.Put(W::L17, Contributions(wk, kSpouse));
     spouses = wk.Put(W::L18, Deduction(wk, kSpouse, room2, room2, contributions));
-    spouseLeft = wk.Put(W::L19, std::max(contributions - spouses, 0));
+    spouseLeft = wk.Put(W::L19, spouseTooOld ? 0 : std::max(contributions - spouses, 0));
     wk.Put(kSpouse.limit, room2);
     wk.Put(kSpouse.deduction, spouses);
     wk.Put(kSpouse.notDeducted, spouseLeft);
   } else {
     ClearSpousal(wk);
-    const Amount limit = wk.Put(kSpouse.limit, limitAt(2000, kMaxContribution));
+    const Amount limit = wk.Put(kSpouse.limit, spouseTooOld ? 0 : limitAt(2000, kMaxContribution));
     const Amount compensation = Compensation(sys, main, wk, kSpouse, 1);
     const Amount contributions = Contributions(wk, kSpouse);
     spouses = wk.Put(kSpouse.deduction, Deduction(wk, kSpouse, limit, compensation, contributions));
-    spouseLeft = wk.Put(kSpouse.notDeducted, std::max(std::min(contributions, compensation) - spouses, 0));
+    spouseLeft = wk.Put(kSpouse.notDeducted,
+                        spouseTooOld ? 0 : std::max(std::min(contributions, compensation) - spouses, 0));
   }
 
   main.Supply(M::L24A, yours);

@@ -12,7 +12,7 @@ constexpr std::int64_t kRateScale = 100'000;
 }  // namespace
 
 Amount EICAmount(Amount income, EicRates rates, char filingStatus) {
-  if (filingStatus == '3' || income <= 0 || income > kEicIncomeLimit) return 0;
+  if (filingStatus == '3' || income <= 0 || income >= kEicIncomeLimit) return 0;
   const std::int64_t midpoint = income - income % kBracket + kBracket / 2;
   // In cents x the rate scale until the truncation to cents.
   const std::int64_t maximum = std::int64_t{kEicMaximumFrom} * rates.credit;
@@ -21,10 +21,8 @@ Amount EICAmount(Amount income, EicRates rates, char filingStatus) {
     scaled = midpoint * rates.credit;
   } else if (midpoint < kEicPhaseOutFrom) {
     scaled = maximum;
-  } else if (midpoint < kEicIncomeLimit) {
-    scaled = std::max<std::int64_t>(maximum - (midpoint - kEicPhaseOutFrom) * rates.phaseOut, 0);
   } else {
-    return 100;
+    scaled = std::max<std::int64_t>(maximum - (midpoint - kEicPhaseOutFrom) * rates.phaseOut, 0);
   }
   return RoundAmount(static_cast<Amount>(scaled / kRateScale), 'Y');
 }

@@ -1,7 +1,7 @@
 // The earned income credit as the 1993 tables give it: a credit rate on the first $7,750 of
-// income, the maximum up to $12,200, then a phase-out rate on the income above $12,200, with
-// one dollar left from $23,050 and nothing above. The tables are built on $50 brackets, so an
-// income counts as the midpoint of its bracket.
+// income, the maximum up to $12,200, then a phase-out rate on the income above $12,200, and
+// nothing from $23,050 on. The tables are built on $50 brackets, so an income counts as the
+// midpoint of its bracket.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +27,8 @@ inline constexpr Amount kEicPhaseOutFrom = 1'220'000;  // $12,200
 inline constexpr Amount kEicIncomeLimit = 2'305'000;   // $23,050
 
 // The credit on an income (in cents) in whole dollars: 0 for a married person filing
-// separately (filing status '3'), for an income not above 0 and for one above $23,050. The
+// separately (filing status '3'), for an income not above 0 and for one of $23,050 or more
+// (the credit needs both earned income and adjusted gross income below $23,050). The
 // amount is figured on the bracket's midpoint, truncated to cents, then rounded to whole
 // dollars whatever the preparer's rounding.
 Amount EICAmount(Amount income, EicRates rates, char filingStatus);

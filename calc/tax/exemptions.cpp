@@ -11,7 +11,6 @@ namespace {
 
 constexpr Amount kStep = 250'000;          // $2,500
 constexpr Amount kSeparateStep = 125'000;  // $1,250
-constexpr std::int32_t kWhole = 10'000;    // one step in ten-thousandths
 constexpr std::int32_t kStepRate = 200;    // 2% a step
 constexpr Amount kLastExcess = 12'250'000;          // $122,500: 49 steps, more takes everything
 constexpr Amount kLastSeparateExcess = 6'125'000;   // $61,250
@@ -54,8 +53,9 @@ Amount PhaseoutThreshold(const ExemptionRules& rules, char filingStatus) {
 
 std::int32_t PhaseoutSteps(char filingStatus, Amount excess) {
   if (excess <= 0) return 0;
-  const std::int32_t r = RatioBP(excess, filingStatus == '3' ? kSeparateStep : kStep);
-  return r % kWhole == 0 ? r / kWhole : r / kWhole + 1;
+  // Counted in whole cents: any part of a step, however small, is a step.
+  const std::int64_t step = filingStatus == '3' ? kSeparateStep : kStep;
+  return static_cast<std::int32_t>((std::int64_t{excess} + step - 1) / step);
 }
 
 Amount ExemptionsAfterPhaseout(char filingStatus, Amount perExemption, Amount income, std::int32_t count,

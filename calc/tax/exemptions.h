@@ -28,8 +28,8 @@ std::optional<ExemptionRules> ExemptionRulesFor(int year);
 Amount PhaseoutThreshold(const ExemptionRules& rules, char filingStatus);
 
 // The number of phase-out steps of an income's excess over the threshold: the excess in
-// $2,500 parts ($1,250 for status '3') as a ratio in ten-thousandths, a fraction of a part
-// counting as a whole part; 0 for an excess that is not positive.
+// $2,500 parts ($1,250 for status '3'), any fraction of a part (even one cent) counting as a
+// whole part; 0 for an excess that is not positive.
 std::int32_t PhaseoutSteps(char filingStatus, Amount excess);
 
 // per x count, less 2% a step (rounded to whole dollars), never below 0.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "calc/tax/birth_dates.h"
+
 namespace kelvra::calc {
 
 namespace {
@@ -9,31 +11,13 @@ namespace {
 constexpr Amount kDependentMinimum = 60'000;    // $600
 constexpr Amount kBoxUnmarried = 90'000;        // $900 a box, single or head of household
 constexpr Amount kBoxMarried = 70'000;          // $700 a box, the other statuses
-constexpr int kTaxYear = 93;
-constexpr int kAge = 65;
-
-bool Blank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
-}
-
-// The two-digit year of a "MM-DD-YY" date, read as the C library reads a number: leading
-// blanks, then digits up to the first other character.
-int BirthYear(std::string_view date) {
-  const std::string_view part = date.size() > 6 ? date.substr(6, 2) : std::string_view{};
-  std::size_t i = 0;
-  while (i < part.size() && part[i] == ' ') ++i;
-  int v = 0;
-  for (; i < part.size() && part[i] >= '0' && part[i] <= '9'; ++i) v = 10 * v + (part[i] - '0');
-  return v;
-}
-
-bool SixtyFive(std::string_view date) { return kTaxYear - BirthYear(date) >= kAge; }
 
 }  // namespace
 
 std::optional<bool> SixtyFiveOrOlder(std::string_view birthDate) {
-  if (Blank(birthDate)) return std::nullopt;
-  return SixtyFive(birthDate);
+  const std::optional<BirthDate> born = ReadBirthDate(birthDate);
+  if (!born) return std::nullopt;
+  return SixtyFiveByYearEnd(*born);
 }
 
 AgeBlindResult AgeBlindBoxes(const AgeBlindFacts& facts) {
@@ -43,8 +27,13 @@ AgeBlindResult AgeBlindBoxes(const AgeBlindFacts& facts) {
     r.boxes.spouse65 = false;
     r.boxes.spouseBlind = false;
   }
-  if (!Blank(facts.yourBirthDate)) r.boxes.you65 = SixtyFive(facts.yourBirthDate);
-  if (!Blank(facts.spouseBirthDate)) r.boxes.spouse65 = SixtyFive(facts.spouseBirthDate) && r.spouseExemption;
+  if (const std::optional<bool> you = SixtyFiveOrOlder(facts.yourBirthDate)) r.boxes.you65 = *you;
+  // On a joint return the spouse's box counts even for a spouse another can claim, who has no
+  // exemption of line 6b.
+  const bool spouseCounts = r.spouseExemption || facts.filingStatus == '2';
+  if (const std::optional<bool> spouse = SixtyFiveOrOlder(facts.spouseBirthDate)) {
+    r.boxes.spouse65 = *spouse && spouseCounts;
+  }
   r.count = r.boxes.Count();
   return r;
 }

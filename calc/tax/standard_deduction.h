@@ -35,13 +35,13 @@ struct AgeBlindResult {
 };
 
 // The boxes after a computation: the 65-or-older boxes follow the birth dates (65 or more
-// when 93 less the two-digit birth year is at least 65; the spouse's only with the spouse's
-// exemption), a blank date leaves its box as it stands, and a married-filing-separately return
+// when born on 1 January 1929 or earlier; the spouse's only with the spouse's exemption or on
+// a joint return), a blank date leaves its box as it stands, and a married-filing-separately return
 // whose spouse exemption is its own loses the spouse exemption and both spouse boxes.
 AgeBlindResult AgeBlindBoxes(const AgeBlindFacts& facts);
 
-// Whether a person born on a "MM-DD-YY" date is 65 or older by the end of the year, by the
-// rule of the boxes above; nothing for a blank date, which tells no age.
+// Whether a person born on a "MM-DD-YY" date is 65 or older by the end of the year (the day
+// before the 65th birthday counts); nothing for a blank date, which tells no age.
 std::optional<bool> SixtyFiveOrOlder(std::string_view birthDate);
 
 struct StandardDeductionFacts {

@@ -27,7 +27,9 @@ TEST(EarnedIncomeCreditTest, CreditOnTheBracketMidpointInWholeDollars) {
            Case{1'610'000, kBasicRatesTwoChildren, '1', 96'400},
            Case{2'304'999, kBasicRatesOneChild, '1', 400},     // $23,025: 3.7675
            Case{2'304'999, kBasicRatesTwoChildren, '1', 300},  // 3.3275
-           Case{2'305'000, kBasicRatesOneChild, '1', 100},
+           // Income must be below $23,050: at exactly $23,050 nothing is left.
+           Case{2'305'000, kBasicRatesOneChild, '1', 0},
+           Case{2'305'000, kBasicRatesTwoChildren, '1', 0},
            Case{2'305'001, kBasicRatesOneChild, '1', 0},
            Case{700'000, kBasicRatesOneChild, '3', 0},         // married filing separately
            Case{0, kBasicRatesOneChild, '1', 0},

@@ -19,13 +19,15 @@ TEST(ExemptionsAfterPhaseout, LosesTwoPercentForEachPartOfTheExcess) {
       {'3', 2, -1, 470'000},         // below the threshold: the full amount
       {'3', 2, 0, 470'000},
       {'3', 2, 125'000, 460'600},    // exactly one $1,250 part: 2%
-      {'3', 2, 125'001, 460'600},    // the ratio rounds to 1.0000: still 2%
-      {'3', 2, 125'007, 451'200},    // 1.0001 parts count as two: 4%
-      {'1', 1, 1, 235'000},          // a ratio that rounds to 0 takes nothing
+      {'3', 2, 125'001, 451'200},    // one cent into the second part counts it: 4%
+      {'3', 2, 125'007, 451'200},
+      {'1', 1, 1, 230'300},          // one cent over the threshold is a whole part: 2%
+      {'1', 1, 12, 230'300},         // (twelve cents: a ratio of four decimals lost it)
       {'1', 1, 250'000, 230'300},
-      {'1', 1, 250'001, 230'300},
+      {'1', 1, 250'001, 225'600},
       {'1', 1, 250'013, 225'600},
-      {'1', 1, 12'250'001, 4'700},   // 49 parts: 98%
+      {'1', 1, 12'250'000, 4'700},   // 49 parts: 98%
+      {'1', 1, 12'250'001, 0},       // a cent more is the 50th part
       {'1', 1, 12'500'000, 0},       // 50 parts: all of it
       {'1', 3, 40'000'000, 0},       // more than all of it: never below 0
       {'2', 4, 2'000'000, 789'600},  // eight steps: 16%

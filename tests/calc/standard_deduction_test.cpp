@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace kelvra::calc {
 namespace {
 
@@ -77,9 +79,20 @@ TEST(AgeBlindBoxes, FollowTheBirthDatesAndTheSpouseExemption) {
   EXPECT_EQ(r.count, 3);
 
   f.spouseBirthDate = "05-05-20";
-  f.spouseExemption = false;  // no spouse exemption: no spouse age box
-  r = AgeBlindBoxes(f);
-  EXPECT_FALSE(r.boxes.spouse65);
+  f.spouseExemption = false;  // a joint return's spouse someone can claim still has the box
+  EXPECT_TRUE(AgeBlindBoxes(f).boxes.spouse65);
+  f.filingStatus = '3';
+  f.spouseExemptionSupplied = true;  // a separate return without the spouse exemption has not
+  EXPECT_FALSE(AgeBlindBoxes(f).boxes.spouse65);
+  f.filingStatus = '2';
+
+  // 65 is reached the day before the 65th birthday.
+  for (const auto& [date, sixtyFive] : {std::pair{"01-01-29", true}, std::pair{"01-02-29", false},
+                                        std::pair{"12-31-28", true}, std::pair{"  -  -28", true},
+                                        std::pair{"  -  -29", false}}) {
+    f.yourBirthDate = date;
+    EXPECT_EQ(AgeBlindBoxes(f).boxes.you65, sixtyFive) << date;
+  }
 
   f.yourBirthDate = "        ";  // a blank date leaves the box as it stands
   f.boxes.you65 = true;

@@ -78,7 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         ChildCase{"ChildOfTheHomeWithoutYear", {{"Kim", '1', "", "", ""}}, "Kim", ""},
         ChildCase{"StudentOfTwentyThree", {{"Ann", '1', "DAUGHTER", "12", "70", 'S'}}, "Ann", ""},
         ChildCase{"StudentOfTwentyFour", {{"Ann", '1', "DAUGHTER", "12", "69", 'S'}}, "", ""},
-        ChildCase{"DisabledAtAnyAge", {{"Dan", '2', "SON", "12", "50", 'D'}}, "Dan", ""},
+        ChildCase{"DisabledAtAnyAge", {{"Dan", '1', "SON", "12", "50", 'D'}}, "Dan", ""},
+        // A child must have lived in the home more than half the year (a foster child all of it).
+        ChildCase{"ApartBecauseOfDivorce", {{"Lee", '2', "SON", "", "85"}}, "", ""},
+        ChildCase{"ChildOfTheHomeFiveMonths", {{"Sam", '1', "SON", "05", "85"}}, "", ""},
+        ChildCase{"ChildOfTheHomeSixMonths", {{"Sam", '1', "SON", "06", "85"}}, "Sam", ""},
+        ChildCase{"FosterChildOfTheHomeElevenMonths", {{"Fay", '1', "FOSTER CHILD", "11", "85"}}, "", ""},
+        ChildCase{"ChildOfTheHomeBornThisYear", {{"Dee", '1', "DAUGHTER", " 2", "93"}}, "Dee", ""},
         ChildCase{"NineteenIsTooOld", {{"Ira", '1', "SON", "12", "74"}}, "", ""},
         ChildCase{"ThreeChildrenOldestFirst",
                   {{"Al", '1', "SON", "12", "80"}, {"Bo", '1', "SON", "12", "85"}, {"Cy", '1', "SON", "12", "90"}},
@@ -164,11 +170,14 @@ class Form1040ADependentsTest : public DependentsTest {
 
 TEST_F(Form1040ADependentsTest, TheRowsOfForm1040AAreCountedToo) {
   namespace f1040a = forms::f1040a;
+  EnterRow(0, f1040a::DEP_NAME_1, 0, {"Ann", '1', "DAUGHTER", "12", "90"});
   EnterRow(0, f1040a::DEP_NAME_1, 1, {"Tim", '2', "SON", "4", "88"});
   ComputeDependents(sys);
+  EXPECT_EQ(Value(0, f1040a::L6C_LIVED), 1);
   EXPECT_EQ(Value(0, f1040a::L6C_APART), 1);
   EXPECT_EQ(Text(0, f1040a::DEP_MONTHS_2), "04");
-  EXPECT_EQ(Slot(1), "Tim");
+  EXPECT_EQ(Slot(1), "Ann");
+  EXPECT_EQ(Slot(2), "");  // a child living apart is no qualifying child
 }
 
 }  // namespace

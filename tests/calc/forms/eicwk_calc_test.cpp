@@ -101,7 +101,8 @@ TEST_F(EarnedIncomeCreditTest, BasicCreditOnEarnedIncomeOrTheSmallerOnAdjustedGr
            Case{"two children", 2, '2', 1'000'000, 0, 1'000'000, 1'000'000, 151'100, 0, 151'100},
            // Earned income in the maximum band, more income from elsewhere.
            Case{"income above $12,200", 1, '1', 1'000'000, 0, 2'000'000, 1'000'000, 143'400, 40'000, 40'000},
-           Case{"income at the limit", 1, '1', 1'000'000, 0, 2'305'000, 1'000'000, 143'400, 100, 100},
+           Case{"income at the limit", 1, '1', 1'000'000, 0, 2'305'000, 1'000'000, 143'400, 0, 0},
+           Case{"income a cent below it", 1, '1', 1'000'000, 0, 2'304'999, 1'000'000, 143'400, 400, 400},
            Case{"income above the limit", 1, '1', 1'000'000, 0, 2'305'001, 1'000'000, 143'400, 0, 0},
            Case{"earned above the limit", 1, '1', 2'305'001, 0, 2'305'001, 2'305'001, 0, 0, 0},
            Case{"married filing separately", 1, '3', 700'000, 0, 700'000, 700'000, 0, 0, 0},

@@ -25,7 +25,7 @@ TEST_F(ExemptionsWorksheetTest, TwoPercentGoesForEachStepOrPartOfAStepOverTheThr
   for (const Case& c : {
            Case{'1', 10'845'000, 0, 0, 470'000},
            Case{'1', 10'845'100, 1, 200, 460'600},
-           Case{'1', 10'845'001, 0, 0, 470'000},  // a cent over is no part of a step
+           Case{'1', 10'845'001, 1, 200, 460'600},  // a cent over is a part of a step
            Case{'1', 11'095'000, 1, 200, 460'600},
            Case{'1', 11'095'100, 2, 400, 451'200},
            Case{'1', 23'095'000, 49, 9'800, 9'400},  // $122,500 over: still a deduction

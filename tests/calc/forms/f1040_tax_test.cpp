@@ -134,8 +134,8 @@ TEST_F(Form1040TaxTest, ExemptionsPhaseOutAboveTheThreshold) {
     Amount line36;
   } const cases[] = {
       {'3', 125'000, 230'300},    // one $1,250 part: 2%
-      {'3', 125'001, 230'300},    // the ratio rounds to exactly one part
-      {'3', 125'007, 225'600},    // a fraction of a second part counts: 4%
+      {'3', 125'001, 225'600},    // a cent of a second part counts: 4%
+      {'3', 125'007, 225'600},
       {'1', 12'250'001, 0},       // past $122,500 nothing is left
   };
   for (const Case& c : cases) {

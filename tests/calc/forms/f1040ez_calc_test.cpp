@@ -74,7 +74,7 @@ TEST_F(Form1040EZTest, ADependentWithLittleIncomeOwesNothing) {
   W2('1', 50'000, 1'000);
   RecalcAll();
   EXPECT_EQ(Line(ez::L5), 60'000);
-  EXPECT_EQ(Line(ez::L6), -10'000);  // not held at 0
+  EXPECT_EQ(Line(ez::L6), 0);  // line 5 is larger than line 4: 0, never below
   EXPECT_EQ(Line(ez::L8), 0);
   EXPECT_EQ(Line(ez::L9), 1'000);
 }

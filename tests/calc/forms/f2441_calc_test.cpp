@@ -50,11 +50,18 @@ class CareFormTest : public testing::CompiledReturnTest {
   }
 
   // A Form 2441 on line 41 with its expenses on the first provider line, computed on its own.
+  // A number of persons other than 0 is the preparer's, overriding the count of the
+  // dependents.
   int AddForm(Amount paid, Amount persons) {
     form = Add(f2441::kFormType, f1040::L41);
     Enter(form, f2441::AMOUNT_1, paid);
-    Enter(form, f2441::L3, persons);
+    Persons(persons);
     return form;
+  }
+  void Persons(Amount persons) {
+    Live(form);
+    sys.store.FieldStateOf(f2441::kFormType)[f2441::L3] = 0;
+    if (persons != 0) Override(form, f2441::L3, persons);
   }
   void Compute() { ComputeCopyAt(sys, form); }
   Amount On(f2441::Field line) { return Value(form, line); }
@@ -81,7 +88,7 @@ TEST_F(CareFormTest, TheCreditIsTheRateOfTheExpensesWithinTheLimitAndTheSmallerE
 
   // Two persons raise the limit to $4,800; a single filer's own earned income is both limits.
   Status('1');
-  Enter(form, f2441::L3, 2);
+  Persons(2);
   Compute();
   EXPECT_EQ(On(f2441::L4), 350'000);
   EXPECT_EQ(On(f2441::L6), 2'000'000);
@@ -130,8 +137,9 @@ TEST_F(CareFormTest, BenefitsAreExcludedUpToTheSmallestLimitAndTakeTheirShareOfT
   for (const Case c : {
            Case{"within every limit", 200'000, 0, 600'000, 2, 200'000, 0, 280'000},
            Case{"above $5,000", 600'000, 0, 700'000, 2, 500'000, 100'000, 0},
-           // What is forfeited is not excluded, yet stays among the taxable benefits.
-           Case{"forfeited", 300'000, 50'000, 600'000, 1, 250'000, 50'000, 0},
+           // What is forfeited was never received: neither excluded nor taxed.
+           Case{"forfeited", 300'000, 50'000, 600'000, 1, 250'000, 0, 0},
+           Case{"forfeited, expenses below the rest", 300'000, 50'000, 200'000, 1, 200'000, 50'000, 0},
            Case{"expenses below the benefits", 300'000, 0, 100'000, 1, 100'000, 200'000, 0},
        }) {
     SCOPED_TRACE(c.what);
@@ -140,7 +148,7 @@ TEST_F(CareFormTest, BenefitsAreExcludedUpToTheSmallestLimitAndTakeTheirShareOfT
     Main().Put(f1040::L31, 6'000'000);
     if (form == 0) AddForm(0, 0);
     Enter(form, f2441::AMOUNT_1, c.paid);
-    Enter(form, f2441::L3, c.persons);
+    Persons(c.persons);
     Enter(form, f2441::L12, c.forfeited);
     SetTotal(sys, totals::kW2DependentCare, c.benefits);
     Compute();
@@ -163,20 +171,32 @@ TEST_F(CareFormTest, BenefitsAreExcludedUpToTheSmallestLimitAndTakeTheirShareOfT
   EXPECT_EQ(On(f2441::L4), 100'000);
 }
 
-TEST_F(CareFormTest, ASeparateFilerExcludesHalfUnlessTheSpousesEarnedIncomeIsGiven) {
+TEST_F(CareFormTest, ASeparateFilerWhoLivedWithTheSpouseExcludesHalfAndGetsNoCredit) {
   Status('3');
+  Main().PutChar(f1040::MFS_LIVED_WITH_SPOUSE, 'Y');
   Earned(3'000'000, 0);
+  Main().Put(f1040::L31, 3'000'000);
   AddForm(400'000, 1);
-  SetTotal(sys, totals::kW2DependentCare, 400'000);
+  SetTotal(sys, totals::kW2DependentCare, 100'000);
   Compute();
-  EXPECT_EQ(On(f2441::L17), 3'000'000);  // the taxpayer's own
+  EXPECT_EQ(On(f2441::L7), 140'000);
+  EXPECT_EQ(On(f2441::L10), 0);  // the credit needs a joint return
+  EXPECT_EQ(Line(f1040::L41), 0);
+
+  // The spouse's earned income, which such a filer enters, does not lift the $2,500 limit.
+  SetTotal(sys, totals::kW2DependentCare, 400'000);
+  Override(form, f2441::L17, 1'000'000);
+  Compute();
+  EXPECT_EQ(On(f2441::L17), 1'000'000);
   EXPECT_EQ(On(f2441::L19), 250'000);
   EXPECT_EQ(On(f2441::L20), 150'000);
 
-  Override(form, f2441::L17, 1'000'000);
+  // Living apart all year, the filer counts as unmarried: the full exclusion and the credit.
+  Main().PutChar(f1040::MFS_LIVED_WITH_SPOUSE, 'N');
+  SetTotal(sys, totals::kW2DependentCare, 100'000);
   Compute();
-  EXPECT_EQ(On(f2441::L19), 400'000);
-  EXPECT_EQ(On(f2441::L20), 0);
+  EXPECT_EQ(On(f2441::L19), 100'000);
+  EXPECT_EQ(On(f2441::L10), 28'000);  // $1,400 at 20%
 }
 
 TEST_F(CareFormTest, TheProviderListTakesTheProvidersAndLeavesTheStatementMarkers) {
