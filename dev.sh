@@ -32,6 +32,9 @@ requirements=(
   "libbenchmark-dev:file:/usr/include/benchmark/benchmark.h"
   "libncurses-dev:file:/usr/include/term.h"
   "nlohmann-json3-dev:file:/usr/include/nlohmann/json.hpp"
+  "libhpdf-dev:file:/usr/include/hpdf.h"
+  "poppler-utils:cmd:pdftotext"
+  "qpdf:cmd:qpdf"
   "tmux:cmd:tmux"
 )
 

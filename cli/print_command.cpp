@@ -16,6 +16,7 @@
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
 #include "platform/printer_ports.h"
+#include "print/pdf_destination.h"
 #include "print/print_run.h"
 #include "print/printer_driver.h"
 #include "print/printer_output.h"
@@ -33,6 +34,7 @@ struct PrintRequest {
   std::optional<char> printerType;  // '1'..'6'
   std::optional<std::string> to;
   bool toDirectory = false;
+  bool pdf = false;  // --pdf: the target takes a PDF of each return instead of its list file
   int printerPort = 0;  // 1..4 when --to names a printer port (LPT1..LPT4)
   std::vector<ReturnPath> returns;
   std::vector<std::string> files;  // as named, for the messages
@@ -62,7 +64,8 @@ void SetRunOptions(core::Options& o, const PrintRequest& request, const std::str
   o.ElectronicRunMark = 'N';
   o.Form1040PCRunMark = 'N';
   o.PrintToList = 'Y';
-  o.ListDirectory = listDirectory;
+  // A destination that names a PDF makes the run write NAME.PDF there instead of NAME.LDT.
+  o.ListDirectory = request.pdf ? listDirectory + "*" + std::string(print::kPdfExtension) : listDirectory;
   o.PauseEachPage = 'N';
   // Nobody picks forms from a list, and blank forms are not a return's print.
   if (o.PrintScope == '2' || o.PrintScope == '4') o.PrintScope = '1';
@@ -144,7 +147,7 @@ class ReturnPrinter {
     sys.options = preparers;
 
     const platform::HostPath madePath =
-        sys.host.files.ResolveHostPath(core::JoinPath(runDrive_, path.name, kListExtension));
+        sys.host.files.ResolveHostPath(core::JoinPath(runDrive_, path.name, Extension()));
     const std::string made = madePath.ok() ? madePath.path : std::string();
     std::vector<std::string> messages = screen.Messages();
     if (const std::string line = session_.MessageLine(); !line.empty()) messages.push_back(line);
@@ -159,7 +162,7 @@ class ReturnPrinter {
     const std::optional<std::string> bytes = ReadBytes(made);
     std::error_code ec;
     fs::remove(made, ec);
-    if (!bytes) return Fail(file, "the list file was not made", kFileError);
+    if (!bytes) return Fail(file, request_.pdf ? "the PDF was not made" : "the list file was not made", kFileError);
     if (request_.printerPort != 0) return SendToPrinter(file, *bytes);
     if (target->empty()) {
       io_.out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
@@ -172,6 +175,8 @@ class ReturnPrinter {
   }
 
  private:
+  std::string_view Extension() const { return request_.pdf ? print::kPdfExtension : kListExtension; }
+
   bool PrinterReady() {
     const std::uint8_t status = session_.sys().host.printers.Status(request_.printerPort);
     return (status & print::kPrinterNotReadyBits) == 0;
@@ -194,12 +199,12 @@ class ReturnPrinter {
   std::optional<std::string> TargetOf(const std::string& name) const {
     if (request_.to && *request_.to == "-") return std::string();
     if (request_.to && request_.toDirectory) {
-      return (fs::path(*request_.to) / (name + std::string(kListExtension))).string();
+      return (fs::path(*request_.to) / (name + std::string(Extension()))).string();
     }
     if (request_.to) return *request_.to;
     core::System& sys = session_.sys();
     const platform::HostPath host =
-        sys.host.files.ResolveHostPath(core::JoinPath(sys.options.ListDirectory, name, kListExtension));
+        sys.host.files.ResolveHostPath(core::JoinPath(sys.options.ListDirectory, name, Extension()));
     if (!host.ok()) return std::nullopt;
     return host.path;
   }
@@ -248,9 +253,14 @@ std::optional<int> ReadRequest(const std::vector<std::string>& args, PrintReques
         return kBadInput;
       }
       request.printerType = (*type)[0];
-    } else if (arg == "--to") {
+    } else if (arg == "--to" || arg == "--pdf") {
+      if (request.to) {
+        io.err << "kelvra print: give one of --to and --pdf, once\n";
+        return kBadInput;
+      }
       request.to = value(i);
       if (!request.to) return kBadInput;
+      request.pdf = arg == "--pdf";
     } else if (arg.size() > 1 && arg[0] == '-') {
       io.err << "kelvra print: unknown option " << arg << " (see kelvra print --help)\n";
       return kBadInput;
@@ -272,12 +282,17 @@ std::optional<int> ReadRequest(const std::vector<std::string>& args, PrintReques
     request.returns.push_back(*path);
   }
   if (request.to) request.printerPort = PrinterPortOf(*request.to);
+  if (request.pdf && request.printerPort != 0) {
+    io.err << "kelvra print: --pdf " << *request.to << ": a PDF goes into a file or a directory\n";
+    return kBadInput;
+  }
   if (request.to && *request.to != "-" && request.printerPort == 0) {
     std::error_code ec;
     request.toDirectory = fs::is_directory(*request.to, ec);
   }
   if (request.to && !request.toDirectory && request.printerPort == 0 && request.files.size() > 1) {
-    io.err << "kelvra print: --to " << *request.to << ": several returns go into a directory\n";
+    io.err << "kelvra print: " << (request.pdf ? "--pdf " : "--to ") << *request.to
+           << ": several returns go into a directory\n";
     return kBadInput;
   }
   return std::nullopt;
@@ -287,7 +302,7 @@ std::optional<int> ReadRequest(const std::vector<std::string>& args, PrintReques
 
 void WritePrintHelp(std::ostream& out) {
   out << "Usage: kelvra print FILE.R93... [--mode draft|data|laser|graphic] [--to FILE|DIRECTORY|LPTn]\n"
-         "                    [--printer TYPE]\n"
+         "                    [--pdf FILE|DIRECTORY] [--printer TYPE]\n"
          "\n"
          "Prints each return as the screen program's print run does, with the print settings\n"
          "of the options, into a list file: NAME.LDT in the list directory of the options\n"
@@ -300,7 +315,11 @@ void WritePrintHelp(std::ostream& out) {
          "  --to DIRECTORY  an existing directory: NAME.LDT of each return there\n"
          "  --to LPTn       the printer port LPT1 to LPT4, as the screen program prints\n"
          "                  (KELVRA_LPTn names its file or |command), one job a return\n"
-         "  --printer TYPE  the printer whose driver codes the list file holds:\n";
+         "  --pdf FILE      the pages the printer would print, as a PDF of the one return\n"
+         "                  named; - for standard output\n"
+         "  --pdf DIRECTORY an existing directory: NAME.PDF of each return there\n"
+         "  --printer TYPE  the printer whose driver codes the list file holds (and whose\n"
+         "                  pitch, spacing and emphasis the PDF shows):\n";
   for (char type = '1'; type <= '6'; ++type) {
     out << "                    " << type << " " << print::PrinterTypeName(type) << "\n";
   }

@@ -18,11 +18,13 @@
 #include "print/init_string.h"
 #include "print/keyword_values.h"
 #include "print/page_output.h"
+#include "print/pdf_destination.h"
 #include "print/print_file.h"
 #include "print/print_modes.h"
 #include "print/print_order.h"
 #include "print/printer_driver.h"
 #include "print/printer_output.h"
+#include "print/return_pdf.h"
 #include "print/toolkit_print_screen.h"
 #include "ui/key_codes.h"
 #include "ui/messages.h"
@@ -174,12 +176,22 @@ class ReturnPrintRun {
   // Opens the list file of the return or takes the printer.
   bool OpenPrintOutput() {
     output_.ClearListFile();
+    output_.CaptureInto(nullptr);
     listPath_.clear();
     if (sys_.options.PrintToList != 'Y') return true;
     const core::Options& o = sys_.options;
+    const bool forOtherProgram = ElectronicRun(o);
     const std::string& dir = o.ElectronicRunMark == 'Y'   ? o.EfileDirectory
                              : o.Form1040PCRunMark == 'Y' ? o.Form1040PCDirectory
                                                           : o.ListDirectory;
+    // A list destination that names a PDF: the run's bytes are kept and made into the PDF
+    // when the output is closed. The outside programs' list files stay list files.
+    if (!forOtherProgram && NamesPdf(dir)) {
+      pdfPath_ = PdfPathFor(dir, sys_.CurrentReturnName);
+      printed_.clear();
+      output_.CaptureInto(&printed_);
+      return true;
+    }
     const std::string path = core::JoinPath(dir, sys_.CurrentReturnName, ".LDT");
     const platform::DosResult created = sys_.host.files.Create(path);
     if (!created) {
@@ -193,7 +205,10 @@ class ReturnPrintRun {
   }
 
   void CloseOutput() {
-    if (output_.HasListFile()) {
+    if (output_.Capturing()) {
+      output_.CaptureInto(nullptr);
+      WritePdf();
+    } else if (output_.HasListFile()) {
       output_.ClearListFile();  // what waits is written before the file is closed
       sys_.host.files.Close(listHandle_);
       listHandle_ = -1;
@@ -203,6 +218,11 @@ class ReturnPrintRun {
   }
 
   void DiscardOutput() {
+    if (output_.Capturing()) {
+      output_.CaptureInto(nullptr);
+      printed_.clear();
+      return;
+    }
     const bool hadList = output_.HasListFile();
     CloseOutput();
     if (hadList) sys_.host.files.Delete(listPath_);
@@ -236,6 +256,26 @@ class ReturnPrintRun {
   }
 
  private:
+  // The PDF of what the run printed; "Can't create tax file" when it cannot be made or
+  // written, and then no part of it is left.
+  void WritePdf() {
+    const std::optional<std::vector<std::uint8_t>> pdf = ReturnPdf(sys_, printed_, tables_);
+    printed_ = {};
+    platform::DosFileSystem& files = sys_.host.files;
+    const platform::DosResult created = pdf ? files.Create(pdfPath_) : platform::DosResult{};
+    if (!pdf || !created) {
+      ui::ShowMessage(sys_.tk, ui::msg::kCantCreateTaxFile);
+      return;
+    }
+    const int handle = static_cast<int>(created.value);
+    const platform::DosResult written = files.Write(handle, *pdf);
+    const bool whole = written && written.value == pdf->size();
+    if (!files.Close(handle) || !whole) {
+      files.Delete(pdfPath_);
+      ui::ShowMessage(sys_.tk, ui::msg::kCantCreateTaxFile);
+    }
+  }
+
   PageHooks Hooks() {
     PageHooks hooks;
     hooks.codeBytes = DriverCodeBytes(tables_);
@@ -304,6 +344,8 @@ class ReturnPrintRun {
   std::uint8_t formType_ = 0;
   std::string listPath_;
   int listHandle_ = -1;
+  std::string pdfPath_;
+  std::vector<std::uint8_t> printed_;  // the bytes of a run made into a PDF
 };
 
 }  // namespace

@@ -35,6 +35,10 @@ void PrinterOutput::FlushListFile() {
 }
 
 void PrinterOutput::SendByte(std::uint8_t b) {
+  if (options_.PrintToList == 'Y' && capture_ != nullptr) {
+    capture_->push_back(b);
+    return;
+  }
   if (options_.PrintToList == 'Y' && listFile_ >= 0) {
     pending_.push_back(b);
     if (pending_.size() >= kListBlock) FlushListFile();

@@ -37,6 +37,11 @@ class PrinterOutput {
   // the file is closed).
   void FlushListFile();
 
+  // A run made into a PDF keeps its bytes in memory instead of a list file, until the
+  // capture is cleared (nullptr). While capturing, HasListFile is false.
+  void CaptureInto(std::vector<std::uint8_t>* bytes) { capture_ = bytes; }
+  bool Capturing() const { return capture_ != nullptr; }
+
   // Printer errors are not checked byte by byte; the ready check comes before a run.
   void SendByte(std::uint8_t b);
   // Ends the printer job of the current port: the bytes are pushed out and the port's file
@@ -49,6 +54,7 @@ class PrinterOutput {
   const core::Options& options_;
   int listFile_ = -1;
   std::vector<std::uint8_t> pending_;
+  std::vector<std::uint8_t>* capture_ = nullptr;
 };
 
 // The port number 1..4 of PrinterPort '1'..'4' (LPT1 for another character).
