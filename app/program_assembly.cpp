@@ -30,6 +30,7 @@
 #include "returns/return_list.h"
 #include "returns/return_reader.h"
 #include "returns/save_dialogue.h"
+#include "ui/messages.h"
 
 namespace kelvra::app {
 
@@ -70,15 +71,15 @@ print::PrintRunSteps PrintRunSteps() {
   return steps;
 }
 
-}  // namespace
-
-entry::EditorCommands ProgramEditorCommands() {
+entry::EditorCommands EditorCommands(const std::shared_ptr<returns::ReturnList>& returnList,
+                                     const print::PrintMenuScreens& printMenu) {
   entry::EditorCommands commands;
   commands.RecalcChain = [](core::System& sys, int copyIndex) { calc::RecalcChain(sys, copyIndex); };
   commands.DeleteForms = entry::DeleteFormsCommand(entry::ChooseFormsToDelete,
                                                    [](core::System& sys) { calc::RecalcReturn(sys); });
   commands.SetUp = RunSetUp;
   commands.SaveReturn = returns::SaveDialogue;
+  commands.FileUtilities = [returnList](core::System& sys) { returns::FileUtilitiesMenu(sys, *returnList); };
   // The copy list remembers where the preparer was in it from one F6 to the next.
   auto copyList = std::make_shared<entry::CopyListMemory>();
   commands.SupportingDetail = [copyList](entry::FormEditor& editor, int copyIndex, int fieldIndex) {
@@ -99,36 +100,53 @@ entry::EditorCommands ProgramEditorCommands() {
   commands.ChangeToForm1040 = [](entry::FormEditor& editor) { entry::ChangeToForm1040(editor.sys); };
   commands.Summary = entry::SummaryScreen;
   commands.ShowRunningTax = entry::ShowRunningTax;
-  commands.Print = [](core::System& sys) {
-    const print::PrintMenuScreens screens = PrintRunSteps().menu;
+  commands.Print = [printMenu](core::System& sys) {
     print::PrintCurrentReturn(
-        sys, [&screens](core::System& s) { return int{print::PrintOptionsMenu(s, screens)}; });
+        sys, [&printMenu](core::System& s) { return int{print::PrintOptionsMenu(s, printMenu)}; });
   };
+  commands.Help = NotAvailable;
+  commands.Letters = NotAvailable;
+  commands.Review = NotAvailable;
   return commands;
 }
 
-core::UpperLayers ProgramUpperLayers() {
+}  // namespace
+
+void NotAvailable(core::System& sys) { ui::ShowMessage(sys.tk, ui::msg::kNotAvailable); }
+
+ProgramHooks AssembleProgram() {
+  ProgramHooks hooks;
   // The list of saved returns is kept from one use to the next, whichever menu opens it.
   auto returnList = std::make_shared<returns::ReturnList>();
-  const auto fileUtilities = [returnList](core::System& sys) {
-    returns::FileUtilitiesMenu(sys, *returnList);
-  };
-  entry::EditorCommands commands = ProgramEditorCommands();
-  commands.FileUtilities = fileUtilities;
-  core::UpperLayers upper = entry::FormEditorLayers(commands);
-  upper.FileUtilities = fileUtilities;
+  hooks.printRun = PrintRunSteps();
+  hooks.editor = EditorCommands(returnList, hooks.printRun.menu);
+
+  core::UpperLayers& upper = hooks.upper;
+  upper = entry::FormEditorLayers(hooks.editor);
+  upper.FileUtilities = hooks.editor.FileUtilities;
   upper.LoadReturn = [returnList](core::System& sys) {
     return returns::LoadDialogue(sys, *returnList, [](core::System& s) { return returns::ReadReturn(s); });
   };
-  upper.PrintReturns = [returnList](core::System& sys) {
-    print::PrintReturns(sys, *returnList, print::run_mode::kPaper, PrintRunSteps());
+  upper.PrintReturns = [returnList, steps = hooks.printRun](core::System& sys) {
+    print::PrintReturns(sys, *returnList, print::run_mode::kPaper, steps);
   };
+  const auto notAvailable = [](core::System& sys) {
+    NotAvailable(sys);
+    return 0;  // the main menu stays as it is, under the message
+  };
+  upper.ConvertReturns = notAvailable;
+  upper.UpdateReturns = notAvailable;
+  upper.OutsidePrograms = NotAvailable;
+  upper.DirectoryProgram = NotAvailable;
+  upper.Form1040PC = NotAvailable;
   // Deleting a copy in the editor takes its published figures with it.
   upper.EditForm = [edit = upper.EditForm](core::System& sys, int copyIndex) {
     calc::KeepSummariesWithCopies(sys);
     edit(sys, copyIndex);
   };
-  return upper;
+  return hooks;
 }
+
+core::UpperLayers ProgramUpperLayers() { return AssembleProgram().upper; }
 
 }  // namespace kelvra::app

@@ -4,12 +4,31 @@
 
 #include "core/upper_layers.h"
 #include "entry/editor_commands.h"
+#include "print/print_menu.h"
 
 namespace kelvra::app {
 
-entry::EditorCommands ProgramEditorCommands();
+// Every hook the layers above the core hand down, as the program runs them.
+struct ProgramHooks {
+  // The form editor's commands.
+  entry::EditorCommands editor;
+  // The steps of a print run over saved returns and of its menu.
+  print::PrintRunSteps printRun;
+  // The work the core's menus start: the form editor with those commands, the load, the file
+  // utilities and the print run.
+  core::UpperLayers upper;
+};
 
-// The layers above the core as the program runs them: the form editor with those commands.
+// Builds the whole program's hooks, every one set; a command whose function this version does
+// not have yet says so on the message line (NotAvailable).
+ProgramHooks AssembleProgram();
+
+// The hooks the System of every run receives: the screen program, key-script runs and the
+// commands for scripts.
 core::UpperLayers ProgramUpperLayers();
+
+// What a command whose function this version does not have yet does: "Not available in this
+// version." on the message line.
+void NotAvailable(core::System& sys);
 
 }  // namespace kelvra::app

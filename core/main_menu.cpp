@@ -131,12 +131,25 @@ int MainMenu(System& sys, char firstKey) {
         if (sys.upper.PrintReturns) sys.upper.PrintReturns(sys);
         draw = true;
         break;
-      case '3':  // convert prior-year returns
-      case '6':  // outside programs
-      case '7':  // directory program
-      case '8':  // Form 1040PC
-      case '9':  // update this year's returns
-        // These functions are not part of this program yet: the key does nothing.
+      case '3':
+      case '9': {
+        const auto& convert = key == '3' ? sys.upper.ConvertReturns : sys.upper.UpdateReturns;
+        // The screen the conversion left stays unless it ended or was left with Esc.
+        const int result = convert ? convert(sys) : 0;
+        draw = result == 1 || result == ui::key::kEsc;
+        break;
+      }
+      case '6':
+        if (sys.upper.OutsidePrograms) sys.upper.OutsidePrograms(sys);
+        draw = true;
+        break;
+      case '7':
+        if (sys.upper.DirectoryProgram) sys.upper.DirectoryProgram(sys);
+        draw = true;
+        break;
+      case '8':
+        if (sys.upper.Form1040PC) sys.upper.Form1040PC(sys);
+        draw = true;
         break;
       default:
         ui::ShowMessage(sys.tk, ui::msg::kInvalidValue);

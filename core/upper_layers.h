@@ -1,9 +1,12 @@
 // The work of the layers above the core that the core's menus start. The core knows it only
 // as operations that the program's assembly hands to the System at start; an operation left
-// unset does nothing, so the core runs (and is tested) on its own.
+// unset does nothing, so the core runs (and is tested) on its own. The program sets every one
+// (a function not built yet says so on the message line).
 #pragma once
 
 #include <functional>
+
+#include "core/hook_set.h"
 
 namespace kelvra::core {
 
@@ -22,6 +25,21 @@ struct UpperLayers {
   std::function<void(System& sys)> FileUtilities;
   // The print run over the saved returns of the data directory, until the preparer leaves.
   std::function<void(System& sys)> PrintReturns;
+  // Main-menu key 3: converts prior-year returns; 1 or 27 when the main menu is to be drawn
+  // again.
+  std::function<int(System& sys)> ConvertReturns;
+  // Main-menu key 6: the menu of outside programs.
+  std::function<void(System& sys)> OutsidePrograms;
+  // Main-menu key 7: the directory program.
+  std::function<void(System& sys)> DirectoryProgram;
+  // Main-menu key 8: the Form 1040PC program.
+  std::function<void(System& sys)> Form1040PC;
+  // Main-menu key 9: the conversion routine over this year's returns; 1 or 27 as for key 3.
+  std::function<int(System& sys)> UpdateReturns;
 };
+
+// Each hook of the set, by name.
+void VisitHooks(const UpperLayers& upper, const HookVisitor& visit);
+
 
 }  // namespace kelvra::core

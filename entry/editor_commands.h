@@ -1,11 +1,12 @@
 // The services the form editor offers from its keys that other parts of the program do: each
 // is one operation the editor calls at its key. An operation left unset does nothing, so the
-// key only redraws the page.
+// key only redraws the page; the program sets every one.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
+#include "core/hook_set.h"
 #include "core/system.h"
 #include "ui/key_codes.h"
 
@@ -46,5 +47,8 @@ struct EditorCommands {
   // Brings the copy's description in the copy lists up to date as it is left.
   std::function<void(core::System&, int copyIndex)> DescribeCopy;
 };
+
+// Each command of the set, by name.
+void VisitHooks(const EditorCommands& commands, const core::HookVisitor& visit);
 
 }  // namespace kelvra::entry

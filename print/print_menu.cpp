@@ -82,18 +82,28 @@ bool PrintMarkedReturns(core::System& sys, const returns::ReturnList& list, cons
     const std::string& name = list.entries[at].name;
     // A name read from the directory is a plain name; anything else is not loaded.
     if (!returns::IsListedReturnName(name)) continue;
-    if (steps.PrepareReturn) steps.PrepareReturn(sys);
     sys.CurrentReturnName = name;
     sys.CurrentReturnName.resize(core::kReturnNameLength, ' ');
     if (!steps.LoadReturn || steps.LoadReturn(sys) != 1) continue;
     const int result = steps.PrintOneReturn ? steps.PrintOneReturn(sys, mode) : 0;
-    if (steps.CloseOutput) steps.CloseOutput(sys);
     if (result == ui::key::kEsc) return false;
   }
   return true;
 }
 
 }  // namespace
+
+void VisitHooks(const PrintRunSteps& steps, const core::HookVisitor& visit) {
+  static_assert(core::WalksEveryHook<PrintMenuScreens>(2), "a screen of PrintMenuScreens is missing from its walk");
+  static_assert(sizeof(PrintRunSteps) == sizeof(PrintMenuScreens) + 4 * sizeof(std::function<void()>),
+                "a step of PrintRunSteps is missing from its walk");
+  visit("PrinterSetup", static_cast<bool>(steps.menu.PrinterSetup));
+  visit("PrintOptions", static_cast<bool>(steps.menu.PrintOptions));
+  visit("CheckPrinterReady", static_cast<bool>(steps.CheckPrinterReady));
+  visit("PrintBlankForms", static_cast<bool>(steps.PrintBlankForms));
+  visit("LoadReturn", static_cast<bool>(steps.LoadReturn));
+  visit("PrintOneReturn", static_cast<bool>(steps.PrintOneReturn));
+}
 
 PrintMenuValues PrintMenuValuesOf(const core::Options& options) {
   PrintMenuValues v;

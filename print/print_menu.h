@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/hook_set.h"
 #include "core/system.h"
 #include "returns/return_list.h"
 #include "ui/key_codes.h"
@@ -54,16 +55,16 @@ ui::KeyCode PrintOptionsMenu(core::System& sys, const PrintMenuScreens& screens)
 struct PrintRunSteps {
   PrintMenuScreens menu;
   std::function<bool(core::System&)> CheckPrinterReady;
-  // Parses the initialisation string before each return.
-  std::function<void(core::System&)> PrepareReturn;
   std::function<void(core::System&)> PrintBlankForms;
   // Loads the return named CurrentReturnName: 1 loaded.
   std::function<int(core::System&)> LoadReturn;
-  // Prints the return in memory in the run mode: 27 when the preparer stopped the run.
+  // Prints the return in memory in the run mode, from its printer set-up to the closing of
+  // its list file or printer job: 27 when the preparer stopped the run.
   std::function<int(core::System&, char mode)> PrintOneReturn;
-  // Closes the list file or flushes the printer after a return.
-  std::function<void(core::System&)> CloseOutput;
 };
+
+// Each step of the run and of its menu, by name.
+void VisitHooks(const PrintRunSteps& steps, const core::HookVisitor& visit);
 
 // The run modes: a paper run, an electronic-filing run and a Form 1040PC run.
 namespace run_mode {

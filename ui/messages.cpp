@@ -69,6 +69,7 @@ constexpr std::array<std::string_view, msg::kMessageCount> kMessageTable = {
     "1ZIP code: 5 digits, or 9 as 99999-9999",
     "1Year: two digits (85 for 1985)",
     "1Enter the month and day as MM-DD (07-01)",
+    "1Not available in this version.",
 };
 
 }  // namespace

@@ -67,8 +67,10 @@ inline constexpr MessageCode kNoSuchDate = 52;
 inline constexpr MessageCode kBadZipCode = 53;
 inline constexpr MessageCode kYearDigits = 54;
 inline constexpr MessageCode kBadMonthDay = 55;
+// A command of the menus or the editor whose function this version does not have yet.
+inline constexpr MessageCode kNotAvailable = 56;
 // One past the last code of the table.
-inline constexpr MessageCode kMessageCount = 56;
+inline constexpr MessageCode kMessageCount = 57;
 }  // namespace msg
 
 // The stored text of a message, class digit first; empty for a code the table does not use.

@@ -35,7 +35,6 @@ class PrintMenuTest : public returns::testing::DirectoryTest {
       s.options.FormsMode = '2';  // as an electronic run does for its returns
       return stopAt == Trimmed(s.CurrentReturnName) ? ui::key::kEsc : 0;
     };
-    steps.CloseOutput = [this](core::System&) { ++closed; };
     steps.PrintBlankForms = [this](core::System&) { ++blankRuns; };
   }
   static std::string Trimmed(std::string name) {
@@ -58,7 +57,6 @@ class PrintMenuTest : public returns::testing::DirectoryTest {
   PrintRunSteps steps;
   NameList loaded, printed;
   std::string stopAt;
-  int closed = 0;
   int blankRuns = 0;
   DriverTables tables;
 };
@@ -119,7 +117,6 @@ TEST_F(PrintMenuTest, PrintsTheMarkedReturnsInListOrderAndPutsTheSettingsBack) {
   EXPECT_TRUE(Run(run_mode::kPaper, "<Down>++<Enter>5"));
   EXPECT_EQ(loaded, (NameList{"BOB", "CARL"}));
   EXPECT_EQ(printed, (NameList{"BOBP", "CARLP"}));
-  EXPECT_EQ(closed, 2);
   EXPECT_EQ(sys.options.FormsMode, '4');
   EXPECT_EQ(sys.options.ElectronicRunMark, 'N');
 }
@@ -129,7 +126,6 @@ TEST_F(PrintMenuTest, EscInOneReturnStopsTheRest) {
   stopAt = "ANN";
   EXPECT_TRUE(Run(run_mode::kPaper, "<F9><Enter>5"));
   EXPECT_EQ(printed, (NameList{"ANNP"}));
-  EXPECT_EQ(closed, 1);  // the stopped return's output is closed too
 }
 
 TEST_F(PrintMenuTest, BlankFormsAreOneRunWithoutReturns) {

@@ -28,6 +28,7 @@ TEST_F(UiTest, EveryMessageShowsItsTextAndOnlyNoticesAreSilent) {
     EXPECT_EQ(tk.MessageShown, 1);
   }
   EXPECT_EQ(MessageText(msg::kPrinterNotReady), "2Printer not ready. Correct and press any key.");
+  EXPECT_EQ(MessageText(msg::kNotAvailable), "1Not available in this version.");
   EXPECT_EQ(MessageText(msg::kUpdatingDcns), "0Updating DCNs...");
 }
 
