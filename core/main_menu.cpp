@@ -31,6 +31,7 @@ int OpenTempWorkFileForUpdate(System& sys) {
   const platform::DosResult created = sys.host.files.OpenStream(sys.temp.Name, "w+b");
   if (!created) return 0;
   sys.temp.Handle = static_cast<int>(created.value);
+  ForgetTempRecords(sys.temp);  // a new, empty file
   return 1;
 }
 
@@ -100,7 +101,8 @@ void ReturnMenu(System& sys) {
     if (leave) break;
   }
   // Leaving closes every open stream file; the temporary work file is opened again when a
-  // return is continued.
+  // return is continued. What the work file holds in memory goes to it first.
+  FlushTempWorkFile(sys.host.files, sys.temp);
   sys.host.files.CloseAll();
   sys.temp.Handle = -1;
 }

@@ -51,7 +51,14 @@ int ScreenStore::MakeScreenCurrent(std::uint8_t t) {
   // A type without a screen in the installed file has nothing to read on any drive.
   if (entry.ScreenOffset == 0) return 0;
 
-  if (CurrentScreenType != 0) CacheScreen(CurrentScreenType);
+  const std::uint8_t previous = CurrentScreenType != 0 ? CurrentScreenType : inBuffers_;
+  if (CurrentScreenType != 0) {
+    CacheScreen(CurrentScreenType);
+  } else if (inBuffers_ != 0 && HasCache(inBuffers_)) {
+    // A screen forgotten as current still goes back to the cache it came from.
+    cached_[inBuffers_] = std::move(form_);
+    inBuffers_ = 0;
+  }
   if (entry.CachedText.segment != 0 && HasCache(t)) {
     RestoreScreen(t);
     CurrentScreenType = t;
@@ -64,8 +71,12 @@ int ScreenStore::MakeScreenCurrent(std::uint8_t t) {
     result = ReadScreen(t, JoinPath(kFirstDisketteDrive, kFormScreenFileName));
     FloppyFallback = true;
   }
-  // A failed read changed nothing: the buffers still hold the screen that was current.
-  if (result == 1) CurrentScreenType = t;
+  if (result == 1) {
+    CurrentScreenType = t;
+  } else if (previous != 0 && HasCache(previous)) {
+    // A failed read changes nothing: the screen that was current comes back from its cache.
+    RestoreScreen(previous);
+  }
   return result;
 }
 
@@ -116,6 +127,11 @@ int ScreenStore::ReadScreen(std::uint8_t t, std::string_view fileName) {
   }
 
   FormScreen& target = t == kMenuType ? menus_ : form_;
+  if (t != kMenuType) {
+    // The screen in the buffers is not lost when it still owes its cache its contents.
+    if (inBuffers_ != 0 && inBuffers_ != t && HasCache(inBuffers_)) cached_[inBuffers_] = std::move(form_);
+    inBuffers_ = t;
+  }
   target.text.lines = std::move(image.lines);
   target.text.pageFirstLine = image.pageFirstLine;
   target.text.lastPage = image.lastPage;
@@ -147,12 +163,18 @@ void ScreenStore::CacheScreen(std::uint8_t t) {
     cachePool.nextSegment = static_cast<std::uint16_t>(cachePool.nextSegment + paragraphs);
     cachePool.freeParagraphs = static_cast<std::uint16_t>(cachePool.freeParagraphs - paragraphs);
   }
-  cached_[t] = form_;
+  // Handed over, not copied: the form buffers are filled anew by the next screen.
+  cached_[t] = std::move(form_);
+  form_ = FormScreen{};
+  inBuffers_ = 0;
 }
 
 void ScreenStore::RestoreScreen(std::uint8_t t) {
-  if (!HasCache(t)) return;
-  form_ = *cached_[t];
+  if (!HasCache(t) || inBuffers_ == t) return;
+  inBuffers_ = t;
+  // Handed back, not copied; the cache takes the screen back when another one is made
+  // current, changed or not.
+  form_ = std::move(*cached_[t]);
 }
 
 void ScreenStore::UseMenuScreenFile(std::string_view name) {

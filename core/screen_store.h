@@ -68,10 +68,12 @@ class ScreenStore final : public ui::ScreenTextSource, public ui::ScreenFieldSou
   // be opened or positioned, the type has no screen, or the screen breaks the format (then
   // nothing is changed).
   int ReadScreen(std::uint8_t t, std::string_view fileName);
-  // Copies the current form screen (that of t) into t's cache, taking one from the pool the
-  // first time when it fits; a form that gets none is read from the file again next time.
+  // Hands the current form screen (that of t) over to t's cache, taking one from the pool the
+  // first time when it fits, and leaves the form buffers empty for the next screen; a form
+  // that gets none stays in the buffers and is read from the file again next time.
   void CacheScreen(std::uint8_t t);
-  // Copies t's cached screen back into the form buffers; the set-up routine is not run again.
+  // Hands t's cached screen back to the form buffers, without a copy; the set-up routine is
+  // not run again.
   void RestoreScreen(std::uint8_t t);
 
   // Switches the menu set to another menu-screen file; it is read at the next request.
@@ -102,7 +104,9 @@ class ScreenStore final : public ui::ScreenTextSource, public ui::ScreenFieldSou
   ui::Toolkit& toolkit_;
   FormScreen form_;
   FormScreen menus_;
+  // The caches; the one of the screen in the form buffers is empty while it is there.
   std::array<std::optional<FormScreen>, kFormTypeCount> cached_;
+  std::uint8_t inBuffers_ = 0;  // whose screen the form buffers hold (0: none)
   // The label pool: where the next form's region starts, and each form's region size.
   std::size_t labelPoolEnd_ = 0;
   std::array<std::size_t, kFormTypeCount> labelRegion_{};

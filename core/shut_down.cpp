@@ -33,9 +33,11 @@ void ShutDown(System& sys) {
   platform::DosFileSystem& files = sys.host.files;
   ClearInNormalAttribute(sys.tk);
   WriteOptions(files, sys.options);
+  FlushTempWorkFile(files, sys.temp);
   files.CloseAll();
   sys.temp.Handle = -1;
   if (!sys.temp.Name.empty()) files.Delete(sys.temp.Name);
+  ForgetTempRecords(sys.temp);
 }
 
 std::string ShowExitScreen(System& sys) {

@@ -9,7 +9,9 @@ int CheckTempSpace(System& sys, char purpose) {
   platform::DosFileSystem& files = sys.host.files;
   sys.CriticalErrorCode = kNoCriticalError;
   // The file is made empty in its place rather than deleted and made again: its name is this
-  // program's own, and another program could claim it while it was gone.
+  // program's own, and another program could claim it while it was gone. The old return's
+  // records go with its contents.
+  ForgetTempRecords(sys.temp);
   CloseTempWorkFile(files, sys.temp);
   const platform::DosResult created = files.OpenStream(sys.temp.Name, "w+b");
   if (sys.temp.TempFileMode == kOpenPerUse) {
@@ -23,6 +25,7 @@ int CheckTempSpace(System& sys, char purpose) {
     return 0;
   }
   sys.temp.Handle = static_cast<int>(created.value);
+  ForgetTempRecords(sys.temp);  // a new, empty file
 
   const char drive = sys.options.TempDirectory.empty() ? char{0} : sys.options.TempDirectory[0];
   const platform::DiskSpace space = files.FreeSpace(drive);

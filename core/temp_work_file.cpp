@@ -92,8 +92,37 @@ std::string TempWorkFileName(std::string_view tempDirectory) {
 
 void CloseTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp) {
   if (!temp.IsOpen()) return;
+  FlushTempWorkFile(fs, temp);
   fs.Close(temp.Handle);
   temp.Handle = -1;
+}
+
+int FlushTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp) {
+  if (!temp.held.HasDirty()) return 1;
+  // A closed file is opened under the name the records are those of.
+  int handle = temp.Handle;
+  if (!temp.IsOpen()) {
+    const platform::DosResult opened = fs.OpenStream(temp.held.fileName, "r+b");
+    if (!opened) return 0;
+    handle = static_cast<int>(opened.value);
+  }
+  bool written = true;
+  for (const TempWorkBuffer::Dirty& record : temp.held.DirtyRecords()) {
+    const platform::DosResult at = fs.Seek(handle, record.position, platform::SeekOrigin::kStart);
+    const platform::DosResult put = at ? fs.Write(handle, record.bytes) : at;
+    if (!put || put.value != record.bytes.size()) {
+      written = false;
+      break;
+    }
+  }
+  if (written) temp.held.MarkClean();
+  if (handle != temp.Handle) fs.Close(handle);
+  return written ? 1 : 0;
+}
+
+void ForgetTempRecords(TempWorkFile& temp) {
+  temp.held.Forget();
+  temp.held.fileName = temp.Name;
 }
 
 int ReopenTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp) {
@@ -115,6 +144,12 @@ int MoveTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp, std::strin
   }
   if (!claimed) return 0;
   const std::string& name = *claimed;
+  // The copy takes the file's bytes, so the file must hold everything first; the records
+  // held are then those of the new file too.
+  if (FlushTempWorkFile(fs, temp) == 0) {
+    fs.Delete(name);
+    return 0;
+  }
   const bool wasOpen = temp.IsOpen();
   if (!wasOpen) {
     const platform::DosResult opened = fs.OpenStream(temp.Name, "r+b");
@@ -135,6 +170,7 @@ int MoveTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp, std::strin
   CloseTempWorkFile(fs, temp);
   fs.Delete(temp.Name);
   temp.Name = name;
+  temp.held.fileName = name;
   temp.Handle = static_cast<int>(created.value);
   return 1;
 }

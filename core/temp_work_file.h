@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/options.h"
+#include "core/temp_work_buffer.h"
 
 namespace kelvra::platform {
 class DosFileSystem;
@@ -21,6 +22,7 @@ struct TempWorkFile {
   std::string Name;              // DOS path, e.g. C:\TAX\TEMP!.S93
   int TempFileMode = kKeepOpen;  // kOpenPerUse or kKeepOpen
   int Handle = -1;               // the open stream, -1 when closed
+  TempWorkBuffer held;           // its records as memory holds them
   bool IsOpen() const { return Handle >= 0; }
 };
 
@@ -34,8 +36,16 @@ std::string TempWorkFileName(std::string_view tempDirectory);
 // later report the directory as they always have.
 int ClaimTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp, std::string_view tempDirectory);
 
-// Closes the file when it is open.
+// Closes the file when it is open, after bringing it up to date.
 void CloseTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp);
+
+// Writes the records that memory holds newer than the file to their places (opening the file
+// for that when it is closed). 1, or 0 when the file cannot be opened or written; the records
+// then stay held as newer, to be written next time.
+int FlushTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp);
+
+// Starts the held records afresh for a file just created (empty) or deleted.
+void ForgetTempRecords(TempWorkFile& temp);
 
 // Opens the existing file for update ("r+b"), closing it first when it is open. 1 when it is
 // open afterwards; 0 when there is no such file or it cannot be opened.

@@ -4,21 +4,18 @@
 
 namespace kelvra::core {
 
-int BeginTempWorkFileUse(platform::DosFileSystem& fs, TempWorkFile& temp, bool mayCreate) {
-  if (temp.IsOpen()) return 1;
-  platform::DosResult opened = fs.OpenStream(temp.Name, "r+b");
-  if (!opened && mayCreate && !fs.FileExists(temp.Name)) opened = fs.OpenStream(temp.Name, "w+b");
-  if (!opened) return 0;
-  temp.Handle = static_cast<int>(opened.value);
-  return 1;
+namespace {
+
+// The records held must be those of the file now named: a file renamed under the buffer is
+// brought up to date before its records are let go.
+void FollowName(platform::DosFileSystem& fs, TempWorkFile& temp) {
+  if (temp.held.fileName == temp.Name) return;
+  FlushTempWorkFile(fs, temp);
+  ForgetTempRecords(temp);
 }
 
-void EndTempWorkFileUse(platform::DosFileSystem& fs, TempWorkFile& temp) {
-  if (temp.TempFileMode == kOpenPerUse) CloseTempWorkFile(fs, temp);
-}
-
-int WriteTempRecord(platform::DosFileSystem& fs, const TempWorkFile& temp, std::int32_t& position,
-                    std::span<const std::uint8_t> record) {
+int WriteThrough(platform::DosFileSystem& fs, const TempWorkFile& temp, std::int32_t& position,
+                 std::span<const std::uint8_t> record) {
   const platform::DosResult at = position < 0 ? fs.Seek(temp.Handle, 0, platform::SeekOrigin::kEnd)
                                               : fs.Seek(temp.Handle, position, platform::SeekOrigin::kStart);
   if (!at || at.value > static_cast<std::uint32_t>(INT32_MAX)) return 0;
@@ -28,11 +25,60 @@ int WriteTempRecord(platform::DosFileSystem& fs, const TempWorkFile& temp, std::
   return 1;
 }
 
-int ReadTempRecord(platform::DosFileSystem& fs, const TempWorkFile& temp, std::int32_t position,
+// Past the limit everything held goes to the file and memory starts again.
+int KeepWithinLimit(platform::DosFileSystem& fs, TempWorkFile& temp) {
+  if (!temp.held.OverLimit()) return 1;
+  if (FlushTempWorkFile(fs, temp) == 0) return 0;
+  temp.held.Forget();
+  return 1;
+}
+
+}  // namespace
+
+int BeginTempWorkFileUse(platform::DosFileSystem& fs, TempWorkFile& temp, bool mayCreate) {
+  if (temp.IsOpen()) return 1;
+  platform::DosResult opened = fs.OpenStream(temp.Name, "r+b");
+  if (!opened && mayCreate && !fs.FileExists(temp.Name)) {
+    opened = fs.OpenStream(temp.Name, "w+b");
+    if (opened) ForgetTempRecords(temp);  // a new, empty file
+  }
+  if (!opened) return 0;
+  temp.Handle = static_cast<int>(opened.value);
+  return 1;
+}
+
+void EndTempWorkFileUse(platform::DosFileSystem& fs, TempWorkFile& temp) {
+  if (temp.TempFileMode == kOpenPerUse) CloseTempWorkFile(fs, temp);
+}
+
+int WriteTempRecord(platform::DosFileSystem& fs, TempWorkFile& temp, std::int32_t& position,
+                    std::span<const std::uint8_t> record) {
+  FollowName(fs, temp);
+  if (position >= 0 && temp.held.Hold(position, record, true)) return KeepWithinLimit(fs, temp);
+  if (position >= 0) {
+    // It overlaps records held at other sizes: the file takes everything, the record too.
+    if (FlushTempWorkFile(fs, temp) == 0) return 0;
+    temp.held.Forget();
+  }
+  std::int32_t at = position;
+  if (WriteThrough(fs, temp, at, record) == 0) return 0;
+  position = at;
+  if (!temp.held.Hold(position, record, false)) return 1;
+  return KeepWithinLimit(fs, temp);
+}
+
+int ReadTempRecord(platform::DosFileSystem& fs, TempWorkFile& temp, std::int32_t position,
                    std::span<std::uint8_t> record) {
-  if (position < 0 || !fs.Seek(temp.Handle, position, platform::SeekOrigin::kStart)) return 0;
+  if (position < 0) return 0;
+  FollowName(fs, temp);
+  if (temp.held.Read(position, record)) return 1;
+  // What the file holds must be whole before it is read.
+  if (FlushTempWorkFile(fs, temp) == 0) return 0;
+  if (!fs.Seek(temp.Handle, position, platform::SeekOrigin::kStart)) return 0;
   const platform::DosResult read = fs.Read(temp.Handle, record);
-  return read && read.value == record.size() ? 1 : 0;
+  if (!read || read.value != record.size()) return 0;
+  if (temp.held.Hold(position, record, false)) return KeepWithinLimit(fs, temp);
+  return 1;
 }
 
 std::uint32_t TempDriveFreeBytes(platform::DosFileSystem& fs, std::string_view tempDirectory) {

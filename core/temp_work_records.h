@@ -23,12 +23,15 @@ void EndTempWorkFileUse(platform::DosFileSystem& fs, TempWorkFile& temp);
 
 // Writes a record at position, or at the end of the file when position is negative; position
 // then holds where the record went. 1, or 0 (position unchanged) when the file cannot be
-// positioned or takes fewer bytes.
-int WriteTempRecord(platform::DosFileSystem& fs, const TempWorkFile& temp, std::int32_t& position,
+// positioned or takes fewer bytes. A new record (at the end) goes to the file at once, so
+// that a full drive shows at the park that needs the room; a record written over its old
+// place is held in memory and reaches the file when the file is brought up to date.
+int WriteTempRecord(platform::DosFileSystem& fs, TempWorkFile& temp, std::int32_t& position,
                     std::span<const std::uint8_t> record);
-// Reads a whole record from position. 1, or 0 when it cannot be positioned or the file ends
-// first; the buffer's contents are then not to be used.
-int ReadTempRecord(platform::DosFileSystem& fs, const TempWorkFile& temp, std::int32_t position,
+// Reads a whole record from position: from memory when it is held, else from the file (and
+// held from then on). 1, or 0 when it cannot be positioned or the file ends first; the
+// buffer's contents are then not to be used.
+int ReadTempRecord(platform::DosFileSystem& fs, TempWorkFile& temp, std::int32_t position,
                    std::span<std::uint8_t> record);
 
 // The free bytes of the drive the temporary directory names, as DOS counts them; 0 when the

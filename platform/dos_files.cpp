@@ -482,6 +482,7 @@ DosResult DosFileSystem::Move(std::string_view from, std::string_view to, bool r
     // The new directory entry must be on the disk too, or a crash could bring the old back.
     const int dir = ::open(destDir.empty() ? "/" : destDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return {HostError(errno)};
+    BeforeStep(Step::kCommit);  // the directory's own commit is a step of its own
     int synced = 0;
     while ((synced = ::fsync(dir)) != 0 && errno == EINTR) {
     }
