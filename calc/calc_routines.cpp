@@ -31,13 +31,14 @@
 #include "calc/forms/schasup_calc.h"
 #include "calc/statement_total.h"
 #include "core/form_access.h"
+#include "forms/form_types.h"
 
 namespace kelvra::calc {
 
 namespace {
 
 // The client information form holds no figures; its routine only makes its data live.
-void CalcClientInformation(core::System& sys, int) { core::SwapInForm(sys, 68); }
+void CalcClientInformation(core::System& sys, int) { core::SwapInForm(sys, forms::type::CLIENT); }
 
 // The electronic-filing supporting form holds entered data only.
 void CalcNothing(core::System&, int) {}
@@ -46,49 +47,48 @@ void CalcStatement(core::System& sys, int index) { PostStatementTotal(sys, index
 
 constexpr CalcTable BuildTable() {
   CalcTable table{};
-  // The types whose routine works on one copy of several, by its number.
-  for (const int t : {6,  8,  9,  10, 12, 14, 15, 20, 22, 24, 27, 29, 31, 32,
-                      34, 35, 36, 43, 44, 45, 46, 48, 54, 59, 61, 64, 70, 71}) {
-    table[static_cast<std::size_t>(t)].argument = CopyArgument::kCopyNumber;
-  }
-  table[1].routine = CalcForm1040;
-  table[2].routine = CalcForm1040A;
-  table[76].routine = CalcForm1040EZ;
-  // A statement posts into whichever line it hangs from, so it needs its own slot.
-  table[41] = {CalcStatement, CopyArgument::kCopyIndex};
-  table[22].routine = CalcForm4137;
-  table[35].routine = CalcForm8615;
-  table[36].routine = CalcForm8814;
-  table[43].routine = CalcW2;
-  table[42].routine = CalcDependentsStatement;
-  table[45].routine = CalcW2G;
-  table[44].routine = CalcForm1099R;
-  table[54].routine = CalcForm4972;
-  table[34].routine = CalcForm8606;
-  table[47].routine = CalcIraWorksheet;
-  table[55].routine = CalcSocialSecurityWorksheet;
-  table[56].routine = CalcExemptionsWorksheet;
-  table[62].routine = CalcSelfEmployedHealthWorksheet;
-  table[58].routine = CalcEarnedIncomeCredit;
-  table[63].routine = CalcEarnedIncomeSelfEmployment;
-  table[65].routine = CalcOtherIncomeStatement;
-  table[69].routine = CalcRefundWorksheet;
-  table[6].routine = CalcScheduleC;
-  table[14].routine = CalcScheduleSE;
-  table[4].routine = CalcScheduleB;
-  table[38].routine = CalcSchedule1;
-  table[70].routine = CalcInterestList;
-  table[71].routine = CalcDividendList;
-  table[13].routine = CalcScheduleR;
-  table[40].routine = CalcSchedule3;
-  table[68].routine = CalcClientInformation;
-  table[75].routine = CalcNothing;
-  table[18].routine = CalcForm2441;
-  table[3].routine = CalcScheduleA;
-  table[32].routine = CalcScheduleAList;
-  table[57].routine = CalcItemizedWorksheet;
-  table[39].routine = CalcSchedule2;
-  table[60].routine = CalcCareProviders;
+  // Each routine is given what its form declares (nothing, the copy number or the index).
+  for (std::size_t t = 0; t < table.size(); ++t) table[t].argument = forms::kFormTraits[t].calcArgument;
+  const auto add = [&table](std::uint8_t type, CalcRoutine routine) {
+    table[type].routine = routine;
+  };
+  add(forms::type::F1040, CalcForm1040);
+  add(forms::type::F1040A, CalcForm1040A);
+  add(forms::type::F1040EZ, CalcForm1040EZ);
+  add(forms::type::STMT, CalcStatement);
+  add(forms::type::F4137, CalcForm4137);
+  add(forms::type::F8615, CalcForm8615);
+  add(forms::type::F8814, CalcForm8814);
+  add(forms::type::W2, CalcW2);
+  add(forms::type::DEPEND, CalcDependentsStatement);
+  add(forms::type::W2G, CalcW2G);
+  add(forms::type::F1099R, CalcForm1099R);
+  add(forms::type::F4972, CalcForm4972);
+  add(forms::type::F8606, CalcForm8606);
+  add(forms::type::IRAWK, CalcIraWorksheet);
+  add(forms::type::SSWK, CalcSocialSecurityWorksheet);
+  add(forms::type::EXEMPWK, CalcExemptionsWorksheet);
+  add(forms::type::SEHIWK, CalcSelfEmployedHealthWorksheet);
+  add(forms::type::EICWK, CalcEarnedIncomeCredit);
+  add(forms::type::EICSUP, CalcEarnedIncomeSelfEmployment);
+  add(forms::type::OTHINC, CalcOtherIncomeStatement);
+  add(forms::type::REFWK, CalcRefundWorksheet);
+  add(forms::type::SCHC, CalcScheduleC);
+  add(forms::type::SCHSE, CalcScheduleSE);
+  add(forms::type::SCHB, CalcScheduleB);
+  add(forms::type::SCH1, CalcSchedule1);
+  add(forms::type::INTLIST, CalcInterestList);
+  add(forms::type::DIVLIST, CalcDividendList);
+  add(forms::type::SCHR, CalcScheduleR);
+  add(forms::type::SCH3, CalcSchedule3);
+  add(forms::type::CLIENT, CalcClientInformation);
+  add(forms::type::EFSUP, CalcNothing);
+  add(forms::type::F2441, CalcForm2441);
+  add(forms::type::SCHA, CalcScheduleA);
+  add(forms::type::SCHASUP, CalcScheduleAList);
+  add(forms::type::ITEMWK, CalcItemizedWorksheet);
+  add(forms::type::SCH2, CalcSchedule2);
+  add(forms::type::PROVIDER, CalcCareProviders);
   // The other types' computations are added with their forms; until then their copies keep
   // the values they have.
   return table;

@@ -8,17 +8,16 @@
 
 #include "core/form_tables.h"
 #include "core/system.h"
+#include "forms/form_traits.h"
 
 namespace kelvra::calc {
 
 using CalcRoutine = void (*)(core::System& sys, int copy);
 
-// What a type's routine is given.
-enum class CopyArgument : std::uint8_t {
-  kNone,        // the type has one copy, or its routine sums all of them
-  kCopyNumber,  // the copy's Ordinal, 1-based
-  kCopyIndex,   // the copy's slot in the copy table
-};
+// What a type's routine is given, as its form source declares: nothing (the type has one
+// copy, or its routine sums all of them), the copy's Ordinal (1-based) or its slot in the
+// copy table.
+using CopyArgument = forms::CopyArgument;
 
 struct CalcEntry {
   CalcRoutine routine = nullptr;  // none yet: the copy is left as it is

@@ -1,23 +1,17 @@
 #include "core/copy_clear.h"
 
+#include "forms/form_traits.h"
 #include "ui/field_value.h"
 
 namespace kelvra::core {
 
 namespace {
 
-// The type whose line-data layout a type borrows, and that is cleared through first.
-std::uint8_t LayoutOwnerOf(std::uint8_t t) {
-  switch (t) {
-    case 2: return 1;
-    case 38: return 4;
-    case 39: return 18;
-    case 40: return 13;
-    default: return 0;
-  }
-}
+// The type whose record a type's data lies in, and that is cleared through first.
+std::uint8_t LayoutOwnerOf(std::uint8_t t) { return forms::kFormTraits[t].sharesRecordOf; }
 
-bool HasNothingToClear(std::uint8_t t) { return t == 49 || t == 50 || t == 51; }
+// Worksheet views show what the calculation published; they hold nothing of their own.
+bool HasNothingToClear(std::uint8_t t) { return forms::kFormTraits[t].setUp == forms::SetUpKind::kWorksheetView; }
 
 // The fields of t's screen, which must be the current one: another type's fields would
 // clear that type's values.
@@ -43,7 +37,7 @@ void ClearCopyData(System& sys, std::uint8_t t) {
     ClearFields(sys, owner);
     sys.forms[owner].CopyCount = 0;
     // The working record now holds t's (empty) data; no swap may put the owner's back.
-    if (owner != 1) sys.store.SwappedInType = t;
+    if (!IsMainFormType(owner)) sys.store.SwappedInType = t;
     sys.screens.MakeScreenCurrent(t);
   }
   ClearFields(sys, t);

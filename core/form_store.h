@@ -45,7 +45,9 @@ using WorkingRecord = std::array<std::uint8_t, kWorkingRecordBytes>;
 using FieldStateArray = std::array<std::uint8_t, kFieldStateBytes>;
 
 // Forms 1040, 1040A and 1040EZ: one copy each (copy 0), one shared record.
-constexpr bool IsMainFormType(std::uint8_t t) { return t == 1 || t == 2 || t == kLastFormType; }
+constexpr bool IsMainFormType(std::uint8_t t) {
+  return t < forms::kFormTraits.size() && forms::kFormTraits[t].setUp == forms::SetUpKind::kMainForm;
+}
 
 // What the code that reads or writes values of one FormType works through: the current
 // screen's tables, the type's state bytes and the record its values live in.

@@ -9,6 +9,7 @@
 
 #include "core/copy_delete.h"
 #include "forms/f1040_fields.h"
+#include "forms/form_traits.h"
 #include "core/copy_selection.h"
 #include "core/form_access.h"
 #include "core/form_binding.h"
@@ -38,12 +39,6 @@ namespace {
 
 constexpr std::uint8_t kForm1040 = forms::f1040::kFormType;
 constexpr std::uint8_t kFormW2 = forms::w2::kFormType;
-// Forms that belong to the taxpayer or the spouse: their first field (whose form it is)
-// starts as '1', the taxpayer.
-constexpr std::array<std::uint8_t, 5> kOwnerForms = {6, 14, 15, 43, 44};
-// Worksheet views whose rows are chosen from what the calculation published, each time
-// they are opened.
-constexpr std::array<std::uint8_t, 3> kWorksheetViews = {49, 50, 51};
 // The W-2 fields a preparer may choose to pass over: the control number and the employee's
 // own name and address, which the return already holds.
 constexpr std::array<int, 4> kW2SkippableFields = {forms::w2::CONTROL_NUMBER, forms::w2::EMPLOYEE_NAME,
@@ -53,12 +48,9 @@ constexpr int kMarkerOffset = 3;
 // Where the clock starts on the heading row; the heading is cleared up to it.
 constexpr int kClockColumn = 66;
 
-template <std::size_t N>
-bool OneOf(const std::array<std::uint8_t, N>& types, std::uint8_t t) {
-  for (const std::uint8_t x : types) {
-    if (x == t) return true;
-  }
-  return false;
+const forms::FormTraits& TraitsOf(std::uint8_t t) {
+  static constexpr forms::FormTraits kNone{};
+  return t < forms::kFormTraits.size() ? forms::kFormTraits[t] : kNone;
 }
 
 // One level of the editor: the copy it edits and where the preparer is on it.
@@ -162,13 +154,16 @@ class EditorLevel {
   }
 
   void PrepareForm() {
-    if (OneOf(kWorksheetViews, type_)) {
+    // A worksheet view chooses its rows from what the calculation published, each time it
+    // is opened.
+    if (TraitsOf(type_).setUp == forms::SetUpKind::kWorksheetView) {
       core::SetUpForm(sys_, type_);
       return;
     }
     ui::ScreenFields* screen = Screen();
     if (screen == nullptr || screen->fields.empty()) return;
-    if (OneOf(kOwnerForms, type_)) {
+    // A form that belongs to the taxpayer or the spouse starts as the taxpayer's ('1').
+    if (TraitsOf(type_).ownerField) {
       const ui::FieldDef& owner = screen->fields.front();
       if (IsBlankValue(owner)) {
         if (ui::FieldTypeOf(owner) == 'A') {

@@ -3,20 +3,24 @@
 
 #include <cstdint>
 
+#include "forms/form_traits.h"
+
 namespace kelvra::print {
 
-// '1' Draft, '2' Data Only, '3' Laser, '4' Graphic. The main forms (class 'X') and types 5
-// and 66 follow the forms mode, the substitute forms (class 'N') and type 37 the substitute
-// mode, every other form prints in Draft; Graphic is not offered for Form 1040EZ.
+// '1' Draft, '2' Data Only, '3' Laser, '4' Graphic. Each form follows the mode its source
+// declares: the main forms (and the few declared so) the forms mode, the substitute forms
+// the substitute mode, the worksheets Draft; a form declared without Graphic prints in Draft
+// when Graphic is chosen. A type outside the table prints as its class says.
 constexpr char EffectiveMode(std::uint8_t formType, char formClass, char formsMode,
                              char substituteMode) {
-  char mode = '1';
-  if (formClass == 'X' || formType == 66 || formType == 5) {
-    mode = formsMode;
-  } else if (formClass == 'N' || formType == 37) {
-    mode = substituteMode;
+  char rule = formClass == 'X' ? 'F' : (formClass == 'N' ? 'S' : 'D');
+  bool graphic = true;
+  if (formType > 0 && formType < forms::kFormTraits.size()) {
+    rule = forms::kFormTraits[formType].printMode;
+    graphic = forms::kFormTraits[formType].graphic;
   }
-  if (mode == '4' && formType == 76) mode = '1';
+  char mode = rule == 'F' ? formsMode : (rule == 'S' ? substituteMode : '1');
+  if (mode == '4' && !graphic) mode = '1';
   return mode;
 }
 

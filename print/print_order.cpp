@@ -8,7 +8,7 @@ FormClassing ClassifyForm(const core::FormTable& forms, std::uint8_t formType, b
   FormClassing c;
   c.formClass = FormClassOf(forms, formType);
   const bool flagged = formType < forms.size() && forms[formType].Flagged();
-  c.printed = !(electronic && (flagged || formType == 37 || formType == 66));
+  c.printed = !(electronic && flagged);
   return c;
 }
 

@@ -8,6 +8,7 @@
 #include "core/copy_selection.h"
 #include "core/form_binding.h"
 #include "core/join_path.h"
+#include "forms/form_types.h"
 #include "platform/dos_files.h"
 #include "platform/platform.h"
 #include "print/blank_forms.h"
@@ -71,15 +72,15 @@ char PersonOfCopy(const core::System& sys, int copyIndex) {
   const calc::SummaryTable* table = nullptr;
   int ownerSlot = 0;
   switch (copy.CopyType) {
-    case 14:
+    case forms::type::SCHSE:
       table = &calc::kScheduleSESummary;
       ownerSlot = calc::schse_summary::kOwner;
       break;
-    case 22:
+    case forms::type::F4137:
       table = &calc::kForm4137Summary;
       ownerSlot = calc::f4137_summary::kOwner;
       break;
-    case 34:
+    case forms::type::F8606:
       table = &calc::kForm8606Summary;
       ownerSlot = calc::f8606_summary::kOwner;
       break;
@@ -119,18 +120,17 @@ int PrintOneReturn(core::System& sys, PrintMarks& marks, const ReturnPrintSteps&
     }
 
     bool statementsDone = false;
-    for (const std::uint8_t value : kPrintOrder) {
-      if (value == kPrintOrderEnd) break;
-      if (value == kStatementsPlace) {
+    for (const OrderPlace& place : kPrintOrder) {
+      if (place.statements) {
         for (int n = 0; n < timesEach; ++n) {
           if (steps.printStatements && steps.printStatements() == kStopPrinting) return kStopPrinting;
         }
         statementsDone = true;
         continue;
       }
-      const OrderPlace place = PlaceOf(value);
       if (place.formType == 0) continue;
-      if (statementsDone && o.SupportingDetail == 'N' && o.PrintScope == '1' && place.formType != 37) {
+      if (statementsDone && o.SupportingDetail == 'N' && o.PrintScope == '1' &&
+          place.formType != forms::type::ESTWK) {
         continue;
       }
       for (const int slot : CopiesOfType(sys, place.formType)) {

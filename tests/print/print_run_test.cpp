@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "print/print_order.h"
@@ -68,19 +70,23 @@ class PrintOneReturnTest : public calc::testing::CompiledReturnTest {
   int picked = -1;
 };
 
-TEST(PrintOrderTable, SpouseCodesAndPlaces) {
-  EXPECT_EQ(kPrintOrder.back(), kPrintOrderEnd);
-  struct Case {
-    std::uint8_t value;
-    std::uint8_t type;
-    char person;
-  };
-  for (const Case c : {Case{14, 14, '1'}, Case{201, 14, '2'}, Case{202, 29, '2'}, Case{203, 34, '2'},
-                       Case{204, 15, '2'}, Case{205, 22, '2'}, Case{6, 6, ' '}, Case{206, 0, ' '},
-                       Case{250, 0, ' '}}) {
-    EXPECT_EQ(PlaceOf(c.value).formType, c.type) << int{c.value};
-    EXPECT_EQ(PlaceOf(c.value).person, c.person) << int{c.value};
+TEST(PrintOrderTable, EachPersonFormHasATaxpayerPlaceAndALaterSpousePlace) {
+  for (std::uint8_t t = 1; t <= core::kLastFormType; ++t) {
+    int taxpayer = -1, spouse = -1, every = -1;
+    for (std::size_t k = 0; k < kPrintOrder.size(); ++k) {
+      if (kPrintOrder[k].statements || kPrintOrder[k].formType != t) continue;
+      const char person = kPrintOrder[k].person;
+      (person == '1' ? taxpayer : person == '2' ? spouse : every) = static_cast<int>(k);
+    }
+    if (SplitByPerson(t)) {
+      EXPECT_GE(taxpayer, 0) << int{t};
+      EXPECT_GT(spouse, taxpayer) << int{t};
+      EXPECT_EQ(every, -1) << int{t};
+    } else {
+      EXPECT_EQ(taxpayer + spouse, -2) << int{t};
+    }
   }
+  EXPECT_EQ(std::count_if(kPrintOrder.begin(), kPrintOrder.end(), [](const OrderPlace& p) { return p.statements; }), 1);
 }
 
 TEST_F(PrintOneReturnTest, FormsInPrintOrderStatementsInTheirPlaceThenCorrespondence) {
