@@ -124,7 +124,8 @@ case $command in
     ;;
   fuzz)
     seconds=${1:-20}
-    targets=(catalogue screen return_file driver print_file)
+    targets=(catalogue screen return_file driver print_file json_import options key_script key_bytes
+             overlay work_file return_list backup_restore)
     sanitized_build "${targets[@]/%/_fuzz}"
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
@@ -134,8 +135,12 @@ case $command in
     for target in "${targets[@]}"; do
       while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n || true; done
       mkdir "$scratch/$target"
+      # A return file (and so a backup) of the seeds is longer than the other loaders' inputs:
+      # each mutation may keep the whole seed.
+      max_len=8192
+      case $target in return_file | backup_restore) max_len=32768 ;; esac
       ( status=0
-        "$sanitized/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len=8192 \
+        "$sanitized/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len="$max_len" \
           -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
           "$scratch/$target" "$root/tests/fuzz/corpus/$target" >"$scratch/$target.log" 2>&1 ||
           status=$?
