@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "platform/little_endian.h"
+
 namespace kelvra::calc {
 
 namespace {
@@ -24,15 +26,11 @@ std::ptrdiff_t Position(const core::System& sys, const SummaryTable& table, int 
 
 // The block holds each value as four bytes, low byte first.
 Amount Load(const std::vector<std::uint8_t>& block, std::size_t at) {
-  const std::uint32_t v = static_cast<std::uint32_t>(block[at]) | static_cast<std::uint32_t>(block[at + 1]) << 8 |
-                          static_cast<std::uint32_t>(block[at + 2]) << 16 |
-                          static_cast<std::uint32_t>(block[at + 3]) << 24;
-  return static_cast<Amount>(v);
+  return static_cast<Amount>(platform::LoadLe32(block, at));
 }
 
 void Store(std::vector<std::uint8_t>& block, std::size_t at, Amount value) {
-  const auto v = static_cast<std::uint32_t>(value);
-  for (std::size_t b = 0; b < 4; ++b) block[at + b] = static_cast<std::uint8_t>(v >> (8 * b));
+  platform::StoreLe32(block, at, static_cast<std::uint32_t>(value));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/form_access.h"
+#include "platform/little_endian.h"
 
 namespace kelvra::calc {
 
@@ -31,8 +32,7 @@ std::span<std::uint8_t> FormLines::Bytes(const forms::FieldPlace& place, std::si
 Amount FormLines::Load(const forms::FieldPlace& place, std::size_t shift) {
   if (IsTextClass(place.fieldClass)) return 0;
   const std::span<std::uint8_t> bytes = Bytes(place, shift);
-  std::uint32_t raw = 0;
-  for (std::size_t i = bytes.size(); i-- > 0;) raw = (raw << 8) | bytes[i];
+  const std::uint32_t raw = platform::LoadLittleEndian(bytes);
   switch (bytes.size()) {
     case 1:
       return static_cast<Amount>(raw);  // a character code
@@ -45,11 +45,7 @@ Amount FormLines::Load(const forms::FieldPlace& place, std::size_t shift) {
 
 void FormLines::Store(const forms::FieldPlace& place, Amount value) {
   if (IsTextClass(place.fieldClass)) return;
-  auto raw = static_cast<std::uint32_t>(value);
-  for (std::uint8_t& b : Bytes(place)) {
-    b = static_cast<std::uint8_t>(raw & 0xFF);
-    raw >>= 8;
-  }
+  platform::StoreLittleEndian(Bytes(place), static_cast<std::uint32_t>(value));
 }
 
 std::string FormLines::LoadText(const forms::FieldPlace& place, std::size_t shift) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/copy_summary.h"
+#include "platform/little_endian.h"
 
 namespace kelvra::calc {
 
@@ -48,7 +49,7 @@ QualifyingChild ReadQualifyingChild(const core::System& sys, int slot) {
   if (!Fits(sys, slot)) return child;
   const std::vector<std::uint8_t>& block = sys.store.returnWide;
   const std::size_t at = SlotAt(slot);
-  child.birthYear = static_cast<std::int16_t>(block[at + kYearAt] | block[at + kYearAt + 1] << 8);
+  child.birthYear = static_cast<std::int16_t>(platform::LoadLe16(block, at + kYearAt));
   child.student = block[at + kStudentAt] == 'X';
   child.disabled = block[at + kDisabledAt] == 'X';
   child.name = LoadText(block, at + kNameAt, kNameWidth);
@@ -62,9 +63,7 @@ void WriteQualifyingChild(core::System& sys, int slot, const QualifyingChild& ch
   if (!Fits(sys, slot)) return;
   std::vector<std::uint8_t>& block = sys.store.returnWide;
   const std::size_t at = SlotAt(slot);
-  const auto year = static_cast<std::uint16_t>(child.birthYear);
-  block[at + kYearAt] = static_cast<std::uint8_t>(year & 0xFF);
-  block[at + kYearAt + 1] = static_cast<std::uint8_t>(year >> 8);
+  platform::StoreLe16(block, at + kYearAt, static_cast<std::uint16_t>(child.birthYear));
   block[at + kStudentAt] = child.student ? 'X' : 0;
   block[at + kDisabledAt] = child.disabled ? 'X' : 0;
   StoreText(block, at + kNameAt, kNameWidth, child.name);

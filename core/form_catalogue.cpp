@@ -4,6 +4,7 @@
 
 #include "core/join_path.h"
 #include "platform/dos_files.h"
+#include "platform/little_endian.h"
 
 namespace kelvra::core {
 
@@ -96,12 +97,7 @@ int ReadCatalogueText(std::string_view text, FormTable& forms) {
 void ReadScreenIndex(std::string_view bytes, FormTable& forms) {
   for (int k = 0; k + 1 < kScreenIndexValues; ++k) {
     const std::size_t at = static_cast<std::size_t>(k) * 4;
-    std::uint32_t value = 0;
-    if (at + 4 <= bytes.size()) {
-      for (std::size_t b = 0; b < 4; ++b) {
-        value |= std::uint32_t{static_cast<unsigned char>(bytes[at + b])} << (8 * b);
-      }
-    }
+    const std::uint32_t value = at + 4 <= bytes.size() ? platform::LoadLe32(bytes, at) : 0;
     forms[static_cast<std::size_t>(k) + 1].ScreenOffset = static_cast<std::int32_t>(value);
   }
   forms[0].ScreenOffset = 0;  // the menu screens start at the head of their own file

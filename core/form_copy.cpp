@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/little_endian.h"
+
 namespace kelvra::core {
 
 namespace {
@@ -52,10 +54,7 @@ std::array<std::uint8_t, kFormCopyBytes> EncodeFormCopy(const FormCopy& copy) {
   }
   out[kSpareAt] = copy.Spare[0];
   out[kSpareAt + 1] = copy.Spare[1];
-  const auto spill = static_cast<std::uint32_t>(copy.SpillPos);
-  for (std::size_t i = 0; i < 4; ++i) {
-    out[kSpillPosAt + i] = static_cast<std::uint8_t>((spill >> (8 * i)) & 0xFF);
-  }
+  platform::StoreLe32(out, kSpillPosAt, static_cast<std::uint32_t>(copy.SpillPos));
   return out;
 }
 
@@ -76,9 +75,7 @@ FormCopy DecodeFormCopy(std::span<const std::uint8_t, kFormCopyBytes> bytes) {
     copy.Description[i] = static_cast<char>(bytes[kDescriptionAt + i]);
   }
   copy.Spare = {bytes[kSpareAt], bytes[kSpareAt + 1]};
-  std::uint32_t spill = 0;
-  for (std::size_t i = 4; i-- > 0;) spill = (spill << 8) | bytes[kSpillPosAt + i];
-  copy.SpillPos = static_cast<std::int32_t>(spill);
+  copy.SpillPos = static_cast<std::int32_t>(platform::LoadLe32(bytes, kSpillPosAt));
   return copy;
 }
 

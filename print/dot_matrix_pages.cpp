@@ -2,6 +2,7 @@
 #include <array>
 
 #include "print/paper_feed.h"
+#include "platform/little_endian.h"
 #include "print/printer_driver.h"
 #include "print/printed_stream.h"
 
@@ -85,7 +86,7 @@ std::vector<PrintedPage> DotMatrixPages(std::span<const std::uint8_t> bytes, con
         case 'N': {
           // The data length, low byte first, then the columns.
           if (i + 2 > bytes.size()) return paper.TakePages();
-          const std::size_t n = bytes[i] + 256U * bytes[i + 1];
+          const std::size_t n = platform::LoadLe16(bytes, i);
           i += 2;
           const std::size_t taken = std::min(n, bytes.size() - i);
           DrawColumns(paper, bytes.subspan(i, taken));

@@ -1,8 +1,10 @@
 #include "print/driver_channel.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "platform/little_endian.h"
 #include "print/printer_driver.h"
 
 namespace kelvra::print {
@@ -24,8 +26,10 @@ void DriverChannel::SendImage(int image) {
   const std::size_t n = tables_.ImageLength(image);
   if (n == 0) return;
   if (!IsLaserPrinter(options_.PrinterType)) {
-    output_.SendByte(static_cast<std::uint8_t>(n % 256));
-    output_.SendByte(static_cast<std::uint8_t>((n / 256) & 0xFF));
+    // The image's length goes first, low byte first.
+    std::array<std::uint8_t, 2> length{};
+    platform::StoreLe16(length, 0, static_cast<std::uint16_t>(n));
+    for (const std::uint8_t b : length) output_.SendByte(b);
     tables_.ForEachImageByte(image, [this](std::uint8_t b) { output_.SendByte(b); });
     return;
   }

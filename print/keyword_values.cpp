@@ -1,5 +1,6 @@
 #include "print/keyword_values.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <span>
@@ -18,8 +19,7 @@ namespace f1040 = forms::f1040;
 constexpr int kAmountWidth = 10;
 // The printed taxable part of a pension or annuity that is wholly tax-free.
 constexpr std::string_view kZeroTaxable = "       0.";
-constexpr std::array<std::string_view, 5> kProgramCodes = {"TC", "VITA", "SELF-HELP", "IRS",
-                                                           "OUTREACH"};
+constexpr std::array<std::string_view, 5> kProgramCodes = {"TC", "VITA", "SELF-HELP", "IRS", "OUTREACH"};
 
 std::string Trimmed(std::string text) {
   const auto end = text.find_last_not_of(' ');
@@ -43,8 +43,7 @@ std::string AmountWithCommas(calc::Amount value, int width) {
     whole.insert(static_cast<std::size_t>(i), 1, ',');
   }
   const long long rest = cents % 100;
-  std::string text = (negative ? "-" : "") + whole + "." + (rest < 10 ? "0" : "") +
-                     std::to_string(rest);
+  std::string text = (negative ? "-" : "") + whole + "." + (rest < 10 ? "0" : "") + std::to_string(rest);
   const auto w = static_cast<std::size_t>(width);
   if (text.size() < w) text.insert(0, w - text.size(), ' ');
   return text;
@@ -76,8 +75,8 @@ constexpr std::size_t kRecipientIdLength = 11;
 std::pair<std::string, std::string> SplitRecipient(std::string field) {
   field = Trimmed(std::move(field));
   std::size_t start = field.size();
-  while (start > 0 && (std::isdigit(static_cast<unsigned char>(field[start - 1])) ||
-                       field[start - 1] == '-')) {
+  while (start > 0 &&
+         (std::isdigit(static_cast<unsigned char>(field[start - 1])) || field[start - 1] == '-')) {
     --start;
   }
   std::string id = field.substr(start, kRecipientIdLength);
@@ -97,6 +96,7 @@ class Keywords {
   Keywords(core::System& sys, KeywordPass& pass) : sys_(sys), pass_(pass), main_(sys) {}
 
   std::string Value(std::string_view keyword);
+  static bool Knows(std::string_view keyword);
 
  private:
   using Rule = std::string (Keywords::*)();
@@ -140,14 +140,11 @@ class Keywords {
   std::string Pph() { return Preparer().phone; }
 
   // The copy being printed.
-  const core::FormCopy& Copy() const {
-    return sys_.store.copies[static_cast<std::size_t>(pass_.copyIndex)];
-  }
+  const core::FormCopy& Copy() const { return sys_.store.copies[static_cast<std::size_t>(pass_.copyIndex)]; }
   std::string Supp() {
     const auto& copy = Copy();
     if (copy.ParentType == 0) return {};
-    return Trimmed(sys_.forms[copy.ParentType].DisplayName) + ", LINE " +
-           std::string(copy.ParentLineText());
+    return Trimmed(sys_.forms[copy.ParentType].DisplayName) + ", LINE " + std::string(copy.ParentLineText());
   }
   std::string S0() { return std::to_string(int{Copy().Ordinal}) + ")"; }
   // The person the printed form belongs to, from its first field: '1' taxpayer, '2' spouse.
@@ -173,14 +170,12 @@ class Keywords {
   std::string YName() { return pass_.names.taxpayer; }
   std::string SName() { return pass_.names.spouse; }
   std::string City() {
-    const std::string city = Text(f1040::CITY), state = Text(f1040::STATE),
-                      zip = Text(f1040::ZIP);
+    const std::string city = Text(f1040::CITY), state = Text(f1040::STATE), zip = Text(f1040::ZIP);
     if (city.empty() && state.empty() && zip.empty()) return {};
     return city + ", " + state + "   " + zip;
   }
   std::string CityX() {
-    const std::string city = Text(f1040::CITY), state = Text(f1040::STATE),
-                      zip = Text(f1040::ZIP);
+    const std::string city = Text(f1040::CITY), state = Text(f1040::STATE), zip = Text(f1040::ZIP);
     if (city.empty() && state.empty() && zip.empty()) return {};
     return Fixed(city, 9) + " " + Fixed(state, 2) + " " + Fixed(zip, 5);
   }
@@ -235,9 +230,7 @@ class Keywords {
   std::string EfYn() { return SplitMiddleInitial(main_.Text(f1040::FIRST_NAME)).first; }
   std::string EfYmi() { return SplitMiddleInitial(main_.Text(f1040::FIRST_NAME)).second; }
   std::string EfSn() { return SplitMiddleInitial(main_.Text(f1040::SPOUSE_FIRST_NAME)).first; }
-  std::string EfSmi() {
-    return SplitMiddleInitial(main_.Text(f1040::SPOUSE_FIRST_NAME)).second;
-  }
+  std::string EfSmi() { return SplitMiddleInitial(main_.Text(f1040::SPOUSE_FIRST_NAME)).second; }
 
   // Electronic only: the return's own preparer, told apart from volunteer programmes.
   std::string OwnPreparer() { return Text(f1040::PREPARER_NAME); }
@@ -407,6 +400,12 @@ std::span<const Keywords::Entry> Keywords::Table() {
   return kTable;
 }
 
+bool Keywords::Knows(std::string_view keyword) {
+  const std::span<const Entry> table = Table();
+  return std::any_of(table.begin(), table.end(),
+                     [keyword](const Entry& entry) { return entry.name == keyword; });
+}
+
 std::string Keywords::Value(std::string_view keyword) {
   for (const auto& entry : Table()) {
     if (entry.name == keyword) return (this->*entry.rule)();
@@ -415,6 +414,8 @@ std::string Keywords::Value(std::string_view keyword) {
 }
 
 }  // namespace
+
+bool IsKnownKeyword(std::string_view keyword) { return Keywords::Knows(keyword); }
 
 std::string StatementReference(KeywordPass& pass, const StatementItem& item) {
   const std::string_view text = item.text;

@@ -21,10 +21,10 @@ inline constexpr std::size_t kTabStopCount = 7;
 
 // What the keywords of one print pass share with the page being printed.
 struct KeywordPass {
-  NameLines names;            // built at the start of the pass
-  int copyIndex = 0;          // the slot of the copy being printed
-  bool electronic = false;    // an electronic-filing run
-  bool dataOnly = false;      // columns read from the print file move by the column offset
+  NameLines names;          // built at the start of the pass
+  int copyIndex = 0;        // the slot of the copy being printed
+  bool electronic = false;  // an electronic-filing run
+  bool dataOnly = false;    // columns read from the print file move by the column offset
   int columnOffset = 0;
   char preparerSwitch = 'N';  // 'Y': the preparer keywords print the options' data
   std::array<int, kTabStopCount> tabStops{};
@@ -53,6 +53,10 @@ struct StatementItem {
 // electronic run prints the statement's number instead, and an item that takes the place of
 // its amount makes the field value that follows print nothing.
 std::string StatementReference(KeywordPass& pass, const StatementItem& item);
+
+// True when the keyword values know the keyword (compared exactly, case and length); a print
+// file naming any other prints nothing there.
+bool IsKnownKeyword(std::string_view keyword);
 
 // The value of the keyword, compared exactly (case and length), for the copy in the pass.
 std::string KeywordValue(core::System& sys, KeywordPass& pass, std::string_view keyword);

@@ -13,7 +13,7 @@
 #include "core/main_menu.h"
 #include "core/return_dcn.h"
 #include "platform/dos_files.h"
-#include "returns/little_endian.h"
+#include "platform/little_endian.h"
 #include "returns/return_records.h"
 #include "returns/return_save.h"
 #include "ui/field_value.h"
@@ -64,7 +64,7 @@ class ReturnLoader {
     while (!in.AtEnd()) {
       const auto lengthWord = in.Take(2);
       if (!lengthWord) return ui::msg::kErrorLoadingReturn;
-      const std::uint16_t length = LoadLe16(*lengthWord, 0);
+      const std::uint16_t length = platform::LoadLe16(*lengthWord, 0);
       // The length counts its own two bytes; the rest (tag and content) must fit the buffer.
       if (length < 3 || length - 2u > kRecordBufferBytes) return ui::msg::kErrorLoadingReturn;
       const auto record = in.Take(length - 2u);
@@ -179,7 +179,7 @@ class ReturnLoader {
 
   Failure TakeField(std::span<const std::uint8_t> content) {
     if (fieldsOf_ == 0 || content.size() < kFieldContentBytes) return ui::msg::kErrorLoadingReturn;
-    const std::uint16_t index = LoadLe16(content, 0);
+    const std::uint16_t index = platform::LoadLe16(content, 0);
     const std::uint8_t code = content[2];
     const std::uint8_t state = content[3];
     const std::span<const std::uint8_t> value = content.subspan(kFieldContentBytes);

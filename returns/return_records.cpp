@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/form_store.h"
-#include "returns/little_endian.h"
+#include "platform/little_endian.h"
 
 namespace kelvra::returns {
 
@@ -44,7 +44,7 @@ ReturnHeader ReadHeader(std::span<const std::uint8_t> content) {
 
 void AppendHeaderRecord(std::vector<std::uint8_t>& out, std::string_view dcn, std::string_view time,
                         std::string_view description) {
-  AppendLe16(out, static_cast<std::uint16_t>(kHeaderRecordBytes));
+  platform::AppendLe16(out, static_cast<std::uint16_t>(kHeaderRecordBytes));
   out.push_back(kHeaderTag);
   AppendText(out, kSavedMark, kSavedMark.size());
   AppendText(out, dcn, kDcnLength);
@@ -54,7 +54,7 @@ void AppendHeaderRecord(std::vector<std::uint8_t>& out, std::string_view dcn, st
 }
 
 void AppendCopyRecord(std::vector<std::uint8_t>& out, const core::FormCopy& copy) {
-  AppendLe16(out, static_cast<std::uint16_t>(kCopyRecordBytes));
+  platform::AppendLe16(out, static_cast<std::uint16_t>(kCopyRecordBytes));
   out.push_back(kCopyTag);
   const auto bytes = core::EncodeFormCopy(copy);
   out.insert(out.end(), bytes.begin(), bytes.end());
@@ -62,16 +62,16 @@ void AppendCopyRecord(std::vector<std::uint8_t>& out, const core::FormCopy& copy
 
 void AppendFieldRecord(std::vector<std::uint8_t>& out, std::uint16_t index, std::uint8_t fieldCode,
                        std::uint8_t state, std::span<const std::uint8_t> value) {
-  AppendLe16(out, static_cast<std::uint16_t>(kFieldRecordBytes + value.size()));
+  platform::AppendLe16(out, static_cast<std::uint16_t>(kFieldRecordBytes + value.size()));
   out.push_back(kFieldTag);
-  AppendLe16(out, index);
+  platform::AppendLe16(out, index);
   out.push_back(fieldCode);
   out.push_back(state);
   out.insert(out.end(), value.begin(), value.end());
 }
 
 void AppendBlockRecord(std::vector<std::uint8_t>& out, std::uint8_t tag, std::span<const std::uint8_t> block) {
-  AppendLe16(out, static_cast<std::uint16_t>(kBlockRecordBytes));
+  platform::AppendLe16(out, static_cast<std::uint16_t>(kBlockRecordBytes));
   out.push_back(tag);
   out.insert(out.end(), block.begin(), block.end());
 }
@@ -83,7 +83,7 @@ std::optional<ReturnImage> ReadReturnRecords(std::span<const std::uint8_t> bytes
   std::size_t at = 0;
   while (at < bytes.size()) {
     if (bytes.size() - at < kBlockRecordBytes) return std::nullopt;
-    const std::size_t length = LoadLe16(bytes, at);
+    const std::size_t length = platform::LoadLe16(bytes, at);
     const std::uint8_t tag = bytes[at + 2];
     if (!header && tag != kHeaderTag) return std::nullopt;
 
@@ -115,7 +115,7 @@ std::optional<ReturnImage> ReadReturnRecords(std::span<const std::uint8_t> bytes
       case kFieldTag: {
         if (blocksBegun || image.copies.empty() || length < kFieldRecordBytes) return std::nullopt;
         FieldRecord field;
-        field.index = LoadLe16(content, 0);
+        field.index = platform::LoadLe16(content, 0);
         field.fieldCode = content[2];
         field.state = content[3];
         field.value.assign(content.begin() + 4, content.end());

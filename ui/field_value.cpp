@@ -2,24 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/little_endian.h"
+
 namespace kelvra::ui {
 
 namespace {
 
 constexpr char kTypeLetters[] = {'A', 'B', 'Y', 'I', 'N', '$', '%', 'Z', '@'};
-
-std::uint32_t LoadLe(std::span<const std::uint8_t> bytes) {
-  std::uint32_t v = 0;
-  for (std::size_t i = bytes.size(); i-- > 0;) v = (v << 8) | bytes[i];
-  return v;
-}
-
-void StoreLe(std::span<std::uint8_t> bytes, std::uint32_t v) {
-  for (auto& b : bytes) {
-    b = static_cast<std::uint8_t>(v & 0xFF);
-    v >>= 8;
-  }
-}
 
 }  // namespace
 
@@ -55,7 +44,7 @@ std::int32_t ReadFieldNumber(ValueRecords& records, const FieldDef& field) {
   const char type = FieldTypeOf(field);
   const std::span<std::uint8_t> bytes = ValueBytes(records, field);
   if (type == 'A' || bytes.empty()) return 0;
-  const std::uint32_t raw = LoadLe(bytes);
+  const std::uint32_t raw = platform::LoadLittleEndian(bytes);
   // 'B' and 'Y' are one unsigned byte; 'I' is signed in its two bytes.
   if (type == 'I') return static_cast<std::int16_t>(raw);
   return static_cast<std::int32_t>(raw);
@@ -63,7 +52,7 @@ std::int32_t ReadFieldNumber(ValueRecords& records, const FieldDef& field) {
 
 void WriteFieldNumber(ValueRecords& records, const FieldDef& field, std::int32_t value) {
   if (FieldTypeOf(field) == 'A') return;
-  StoreLe(ValueBytes(records, field), static_cast<std::uint32_t>(value));
+  platform::StoreLittleEndian(ValueBytes(records, field), static_cast<std::uint32_t>(value));
 }
 
 std::string ReadFieldText(ValueRecords& records, const FieldDef& field) {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "core/new_return.h"
-#include "returns/little_endian.h"
+#include "platform/little_endian.h"
 #include "returns/return_records.h"
 #include "returns/return_writer.h"
 #include "tests/returns/return_fixture.h"
@@ -131,7 +131,7 @@ TEST_F(ReaderTest, AFileCutAtARecordBoundaryIsRefused) {
   const std::vector<std::uint8_t> good = GoldenBytes("small_return.hex");
   std::vector<std::size_t> boundaries{0};
   for (std::size_t at = 0; at < kBlocksAt;) {
-    at += LoadLe16(good, at);
+    at += platform::LoadLe16(good, at);
     boundaries.push_back(at);
   }
   ASSERT_EQ(boundaries.back(), kBlocksAt);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/form_type_range.h"
+#include "platform/little_endian.h"
 #include "tools/formc/catalogue.h"
 #include "tools/formc/header_writer.h"
 #include "tools/formc/screen_compiler.h"
@@ -60,11 +61,6 @@ bool SplitMenuName(const std::string& base, int& number) {
   return true;
 }
 
-void PutLe32(std::string& out, std::int32_t value) {
-  const auto v = static_cast<std::uint32_t>(value);
-  for (int k = 0; k < 4; ++k) out += static_cast<char>((v >> (8 * k)) & 0xFFu);
-}
-
 }  // namespace
 
 std::string FormScreenFileBytes(const std::vector<std::pair<int, std::string>>& screensByType) {
@@ -79,7 +75,7 @@ std::string FormScreenFileBytes(const std::vector<std::pair<int, std::string>>& 
     body += bytes;
   }
   std::string out;
-  for (const std::int32_t o : offsets) PutLe32(out, o);
+  for (const std::int32_t o : offsets) platform::AppendLe32(out, static_cast<std::uint32_t>(o));
   return out + body;
 }
 

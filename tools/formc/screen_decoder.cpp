@@ -1,5 +1,7 @@
 #include "tools/formc/screen_decoder.h"
 
+#include "platform/little_endian.h"
+
 namespace kelvra::formc {
 
 namespace {
@@ -14,11 +16,7 @@ constexpr unsigned char kEnd = 0xFF;
 std::optional<std::int32_t> ScreenOffsetOf(std::string_view file, int formType) {
   const std::size_t at = static_cast<std::size_t>(formType - 1) * 4;
   if (formType < 1 || at + 4 > file.size()) return std::nullopt;
-  std::uint32_t v = 0;
-  for (std::size_t k = 0; k < 4; ++k) {
-    v |= static_cast<std::uint32_t>(static_cast<unsigned char>(file[at + k])) << (8 * k);
-  }
-  return static_cast<std::int32_t>(v);
+  return static_cast<std::int32_t>(platform::LoadLe32(file, at));
 }
 
 std::optional<DecodedScreen> DecodeScreen(std::string_view file, std::size_t offset,
