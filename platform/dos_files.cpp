@@ -39,20 +39,32 @@ bool IsWithin(const std::string& real, const std::string& root) {
 }
 
 // The entry of a host directory that a DOS name stands for: the name as spelled when it
-// exists, else the first (in byte order) whose upper case equals the name's.
-std::optional<std::string> LookupEntry(const std::string& dir, const std::string& name) {
-  struct stat st {};
-  if (::lstat(Join(dir, name).c_str(), &st) == 0) return name;
+// exists, else the first (in byte order) whose upper case equals the name's. The entry's
+// lstat goes to st when it is found by its spelling.
+struct Entry {
+  std::optional<std::string> name;
+  bool statKnown = false;
+  bool directoryGone = false;  // the directory itself could not be read
+};
+Entry LookupEntry(const std::string& dir, const std::string& name, struct stat& st) {
+  Entry e;
+  if (::lstat(Join(dir, name).c_str(), &st) == 0) {
+    e.name = name;
+    e.statKnown = true;
+    return e;
+  }
   DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return std::nullopt;
+  if (d == nullptr) {
+    e.directoryGone = true;
+    return e;
+  }
   const std::string upper = UpperDosName(name);
-  std::optional<std::string> best;
   while (const dirent* entry = ::readdir(d)) {
     const std::string_view host = entry->d_name;
-    if (UpperDosName(host) == upper && (!best || host < *best)) best = std::string(host);
+    if (UpperDosName(host) == upper && (!e.name || host < *e.name)) e.name = std::string(host);
   }
   ::closedir(d);
-  return best;
+  return e;
 }
 
 // Date and time words of a host modification time, in local time.
@@ -133,6 +145,22 @@ DosFileSystem::Resolved DosFileSystem::Resolve(std::string_view path, bool wildc
 }
 
 DosFileSystem::Resolved DosFileSystem::ResolveParsed(const DosPath& path) {
+  bool stale = false;
+  Resolved r = ResolveWalk(path, stale);
+  if (stale) {
+    // A directory remembered is gone: looked up afresh, it answers as it now stands.
+    ForgetResolvedPaths();
+    r = ResolveWalk(path, stale);
+  }
+  return r;
+}
+
+void DosFileSystem::ForgetResolvedPaths() {
+  realRoots_.clear();
+  directories_.clear();
+}
+
+DosFileSystem::Resolved DosFileSystem::ResolveWalk(const DosPath& path, bool& stale) {
   Resolved r;
   r.path = path;
   r.drive = drives_.Find(path.drive);
@@ -141,20 +169,50 @@ DosFileSystem::Resolved DosFileSystem::ResolveParsed(const DosPath& path) {
     r.error = Critical(kCriticalNotReady);
     return r;
   }
-  const std::optional<std::string> root = RealPath(r.drive->hostDir);
+  bool remembered = false;  // a step of the walk came from memory
   struct stat st {};
-  if (!root || ::stat(root->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    r.error = Critical(kCriticalNotReady);
+  std::string root;
+  if (const auto known = realRoots_.find(r.drive->hostDir); known != realRoots_.end()) {
+    root = known->second;
+    remembered = true;
+  } else {
+    const std::optional<std::string> real = RealPath(r.drive->hostDir);
+    if (!real || ::stat(real->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+      r.error = Critical(kCriticalNotReady);
+      return r;
+    }
+    root = *real;
+    realRoots_.emplace(r.drive->hostDir, root);
+  }
+  // The root itself, remembered, is asked only whether it is still there.
+  if (path.parts.empty() && remembered && (::stat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))) {
+    stale = true;
     return r;
   }
-  std::string host = *root;
+  std::string host = root;
   r.hostPath = host;
   r.exists = true;
   r.isDirectory = true;
+  // The directories on the way are remembered by the drive's host directory and their DOS
+  // names, so that a path of the same drive and directory needs no walk.
+  std::string key = r.drive->hostDir;
   for (std::size_t i = 0; i < path.parts.size(); ++i) {
     const bool last = i + 1 == path.parts.size();
-    const std::optional<std::string> entry = LookupEntry(host, path.parts[i]);
-    if (!entry) {
+    if (!last) {
+      key += '\\';
+      key += path.parts[i];
+      if (const auto known = directories_.find(key); known != directories_.end()) {
+        host = known->second;
+        remembered = true;
+        continue;
+      }
+    }
+    const Entry entry = LookupEntry(host, path.parts[i], st);
+    if (!entry.name) {
+      if (entry.directoryGone && remembered) {
+        stale = true;
+        return r;
+      }
       if (!last) {
         r.error = DosError::kPathNotFound;
         return r;
@@ -164,23 +222,28 @@ DosFileSystem::Resolved DosFileSystem::ResolveParsed(const DosPath& path) {
       r.isDirectory = false;
       return r;
     }
-    const std::string next = Join(host, *entry);
-    struct stat link {};
-    if (::lstat(next.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    const std::string next = Join(host, *entry.name);
+    const bool linkKnown = entry.statKnown;
+    if (!linkKnown && ::lstat(next.c_str(), &st) != 0) st = {};
+    bool found = true;
+    if (S_ISLNK(st.st_mode)) {
       // A link may lead anywhere on the host; only links that stay on the drive are followed.
       const std::optional<std::string> real = RealPath(next);
-      if (!real || !IsWithin(*real, *root)) {
+      if (!real || !IsWithin(*real, root)) {
         r.error = DosError::kAccessDenied;
         return r;
       }
+      found = ::stat(next.c_str(), &st) == 0;
+    } else if (!linkKnown) {
+      found = ::stat(next.c_str(), &st) == 0;
     }
-    const bool found = ::stat(next.c_str(), &st) == 0;
     if (!last) {
       if (!found || !S_ISDIR(st.st_mode)) {
         r.error = DosError::kPathNotFound;
         return r;
       }
       host = next;
+      directories_.emplace(key, host);
       continue;
     }
     r.hostPath = next;
@@ -478,6 +541,7 @@ DosResult DosFileSystem::Move(std::string_view from, std::string_view to, bool r
   if (destPath.empty()) destPath = Join(destDir.empty() ? "/" : destDir, dest.path.parts.back());
   BeforeStep(Step::kRename);
   if (::rename(source.hostPath.c_str(), destPath.c_str()) != 0) return {HostError(errno)};
+  if (source.isDirectory) ForgetResolvedPaths();
   if (replace) {
     // The new directory entry must be on the disk too, or a crash could bring the old back.
     const int dir = ::open(destDir.empty() ? "/" : destDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -502,6 +566,7 @@ bool DosFileSystem::FileExists(std::string_view path) {
 DosResult DosFileSystem::FindFirst(std::string_view pattern, std::uint8_t attributeMask,
                                    DosFindData& found) {
   found.search = {};
+  ForgetResolvedPaths();  // a directory list is read afresh, and so are the paths
   ParsedPath parsed = ParseDosPath(pattern, current_, true);
   if (!parsed.ok()) return {parsed.error};
   if (parsed.path.parts.empty()) return {DosError::kNoMoreFiles};
@@ -622,6 +687,7 @@ DosResult DosFileSystem::MakeDirectory(std::string_view path) {
   if (r.exists) return {DosError::kAccessDenied};
   if (r.drive->readOnly) return {Critical(kCriticalWriteProtect)};
   if (::mkdir(r.hostPath.c_str(), 0777) != 0) return {HostError(errno, DosError::kPathNotFound)};
+  ForgetResolvedPaths();
   return {};
 }
 
@@ -642,6 +708,7 @@ DosResult DosFileSystem::RemoveDirectory(std::string_view path) {
   if (IsCurrentDirectory(r.path)) return {DosError::kCurrentDirectory};
   if (r.drive->readOnly) return {Critical(kCriticalWriteProtect)};
   if (::rmdir(r.hostPath.c_str()) != 0) return {HostError(errno, DosError::kPathNotFound)};
+  ForgetResolvedPaths();
   return {};
 }
 

@@ -8,10 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dos_errors.h"
@@ -211,6 +213,11 @@ class DosFileSystem {
 
   Resolved Resolve(std::string_view path, bool wildcardsInLastPart = false);
   Resolved ResolveParsed(const DosPath& path);
+  // One lookup; stale is set when a directory it took from memory is no longer there.
+  Resolved ResolveWalk(const DosPath& path, bool& stale);
+  // Forgets the directories resolved so far: after the program renamed, deleted or made
+  // entries, and when a directory list is read, they are looked up afresh.
+  void ForgetResolvedPaths();
   DosError Critical(int code);
   DosError HostError(int err, DosError notFound = DosError::kFileNotFound);
   struct OpenSpec {
@@ -232,6 +239,11 @@ class DosFileSystem {
   }
 
   DriveMap drives_;
+  // What path lookups resolved: each drive directory's real host path, and each directory
+  // under it (by the drive directory and its DOS names) to its host path. Files themselves
+  // are always looked up, since other programs may add and remove them at any time.
+  std::map<std::string, std::string> realRoots_;
+  std::unordered_map<std::string, std::string> directories_;
   CurrentDirectories current_;
   std::array<std::optional<OpenFile>, kHandleCount> handles_{};
   CriticalErrorHandler criticalHandler_;

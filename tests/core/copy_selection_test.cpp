@@ -103,6 +103,42 @@ TEST_P(ParkingModes, CopiesComeBackAndEachKeepsItsPlaceInTheWorkFile) {
 
 INSTANTIATE_TEST_SUITE_P(BothTempModes, ParkingModes, ::testing::Values(kOpenPerUse, kKeepOpen));
 
+// Switching between copies that have their places writes the work file only in memory; once
+// it is brought up to date the file holds every copy's latest data.
+TEST_F(FormStoreTest, SwitchingParkedCopiesWritesTheWorkFileOnlyWhenItIsBroughtUpToDate) {
+  const int first = AddW2();
+  const int second = AddW2();
+  ASSERT_EQ(Live(kW2, first), 1);
+  FillW2("ACME", 1000);
+  ASSERT_EQ(SelectCopy(sys, kW2, second), 1);
+  FillW2("BOLT", 2002);
+  ASSERT_EQ(SelectCopy(sys, kW2, first), 1);  // both copies have their places now
+
+  int writes = 0;
+  files.SetStepHook([&writes](platform::DosFileSystem::Step step) {
+    if (step == platform::DosFileSystem::Step::kWrite) ++writes;
+  });
+  for (int i = 1; i <= 5; ++i) {
+    FillW2("ACME", 1000 + i);
+    ASSERT_EQ(SelectCopy(sys, kW2, second), 1);
+    ExpectW2("BOLT", 2002);
+    ASSERT_EQ(SelectCopy(sys, kW2, first), 1);
+    ExpectW2("ACME", 1000 + i);
+  }
+  FillW2("ACME", 1234);
+  ASSERT_EQ(SelectCopy(sys, kW2, second), 1);
+  EXPECT_EQ(writes, 0);
+
+  ASSERT_EQ(FlushTempWorkFile(files, sys.temp), 1);
+  EXPECT_EQ(writes, 2);  // each record once, however often it was parked
+  files.SetStepHook({});
+  EXPECT_EQ(TempFileSize(), 2 * kW2RecordBytes);
+  // Read back from the disk, not from memory.
+  ForgetTempRecords(sys.temp);
+  ASSERT_EQ(SelectCopy(sys, kW2, first), 1);
+  ExpectW2("ACME", 1234);
+}
+
 TEST_F(FormStoreTest, AParkThatFailsKeepsTheLiveCopyLiveAndWhole) {
   const int first = AddW2();
   const int second = AddW2();

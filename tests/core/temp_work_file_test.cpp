@@ -1,5 +1,6 @@
 // The temporary work file's name and its move to another temporary directory.
 #include "core/temp_work_file.h"
+#include "core/temp_work_records.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,28 @@ TEST_F(MoveTempWorkFileTest, ReopeningNeedsAnExistingFile) {
   MakeWorkFile(false);
   EXPECT_EQ(ReopenTempWorkFile(fs, temp), 1);
   EXPECT_EQ(ReadThroughHandle(), kParked);
+  CloseTempWorkFile(fs, temp);
+}
+
+// Records written over their places are held in memory until the memory held passes its
+// limit; then the file takes them all.
+TEST_F(MoveTempWorkFileTest, HeldRecordsGoToTheFilePastTheLimit) {
+  MakeWorkFile(true);
+  ForgetTempRecords(temp);
+  const std::vector<std::uint8_t> record(64 * 1024, 0x5A);
+  const std::int32_t count = static_cast<std::int32_t>(kHeldTempBytesLimit / record.size());
+  for (std::int32_t i = 0; i < count; ++i) {
+    std::int32_t position = i * static_cast<std::int32_t>(record.size());
+    ASSERT_EQ(WriteTempRecord(fs, temp, position, record), 1);
+  }
+  EXPECT_EQ(std::filesystem::file_size(tmp.Sub("c/OLD/TEMP!.S93")), kParked.size());
+  std::int32_t position = count * static_cast<std::int32_t>(record.size());
+  ASSERT_EQ(WriteTempRecord(fs, temp, position, record), 1);
+  EXPECT_EQ(temp.held.HeldBytes(), 0u);
+  EXPECT_EQ(std::filesystem::file_size(tmp.Sub("c/OLD/TEMP!.S93")), (count + 1) * record.size());
+  std::vector<std::uint8_t> back(record.size());
+  ASSERT_EQ(ReadTempRecord(fs, temp, 3 * static_cast<std::int32_t>(record.size()), back), 1);
+  EXPECT_EQ(back, record);
   CloseTempWorkFile(fs, temp);
 }
 

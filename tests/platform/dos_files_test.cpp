@@ -472,5 +472,32 @@ TEST(DiskSpaceRecord, ClampsLikeDos) {
       << "whole clusters only, so 20,000 free bytes read as less";
 }
 
+// Lookups remember the directories they resolved; a remembered directory that another
+// program removes answers as it would have without the memory, and one the program renames
+// is looked up afresh.
+TEST_F(DosFilesTest, RememberedDirectoriesAnswerAsTheyNowStand) {
+  tmp_.MakeDir("c/TAX/SUB");
+  tmp_.Write("c/TAX/SUB/X.R93", "x");
+  fs_.drives().Map('E', tmp_.MakeDir("e"));
+  ASSERT_TRUE(fs_.FileExists("C:\\TAX\\SUB\\X.R93"));
+  ASSERT_TRUE(fs_.ChangeDirectory("E:\\").ok());
+
+  ASSERT_TRUE(fs_.Rename("C:\\TAX\\SUB", "C:\\TAX\\OLD").ok());
+  EXPECT_FALSE(fs_.FileExists("C:\\TAX\\SUB\\X.R93"));
+  EXPECT_EQ(fs_.Create("C:\\TAX\\SUB\\Y.R93").error, DosError::kPathNotFound);
+  EXPECT_EQ(ReadAll("C:\\TAX\\OLD\\X.R93"), "x");
+
+  std::filesystem::remove_all(tmp_.Sub("c/TAX/OLD"));
+  EXPECT_EQ(fs_.Open("C:\\TAX\\OLD\\X.R93", DosAccess::kRead).error, DosError::kPathNotFound);
+  EXPECT_EQ(fs_.Create("C:\\TAX\\OLD\\Y.R93").error, DosError::kPathNotFound);
+  EXPECT_TRUE(fs_.Create("C:\\TAX\\Z.R93").ok());
+
+  std::filesystem::remove_all(tmp_.Sub("e"));
+  criticals_.clear();
+  EXPECT_EQ(fs_.ChangeDirectory("E:\\").error, DosError::kDriveNotReady);
+  EXPECT_EQ(fs_.Create("E:\\TEMP!.S93").error, DosError::kDriveNotReady);
+  EXPECT_EQ(criticals_, (std::vector<int>{kCriticalNotReady, kCriticalNotReady}));
+}
+
 }  // namespace
 }  // namespace kelvra::platform
