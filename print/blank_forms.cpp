@@ -7,6 +7,7 @@
 #include "ui/key_labels.h"
 #include "ui/list_menu.h"
 #include "ui/menu_items.h"
+#include "ui/messages.h"
 #include "ui/screen_text.h"
 #include "ui/video.h"
 
@@ -83,9 +84,9 @@ std::vector<std::uint8_t> BlankFormTypes(const core::System& sys) {
   return types;
 }
 
-std::vector<std::uint8_t> ChooseBlankForms(core::System& sys) {
+std::optional<std::vector<std::uint8_t>> ChooseBlankForms(core::System& sys) {
   ui::ScreenPages* pages = sys.screens.ScreenTextOf(0);
-  if (pages == nullptr || pages->lastPage < kFormListPage) return {};
+  if (pages == nullptr || pages->lastPage < kFormListPage) return std::nullopt;
   const std::vector<std::uint8_t> types = BlankFormTypes(sys);
   std::array<std::uint8_t, core::kFormTypeCount> marks{};
   marks.fill(ui::kNoMark);
@@ -106,7 +107,7 @@ std::vector<std::uint8_t> ChooseBlankForms(core::System& sys) {
     list.markingMode = true;
     line = ui::RunListMenu(tk, kFormListPage, list);
   }
-  if (line < 0) return {};
+  if (line < 0) return std::nullopt;
   std::vector<std::uint8_t> chosen;
   for (const std::uint8_t t : types) {
     if (marks[t] == ui::kCheckMark) chosen.push_back(t);
@@ -116,14 +117,21 @@ std::vector<std::uint8_t> ChooseBlankForms(core::System& sys) {
 
 void PrintBlankForms(core::System& sys, const BlankFormSteps& steps) {
   if (sys.CurrentReturnName.find_first_not_of(' ') == std::string::npos) sys.CurrentReturnName = "TAX     ";
+  // The forms are chosen before the output is opened: a choice of none, or Esc, leaves an
+  // earlier list file as it was.
+  const std::optional<std::vector<std::uint8_t>> chosen = ChooseBlankForms(sys);
+  sys.options.PrintScope = '1';
+  if (!chosen || chosen->empty()) {
+    if (chosen) ui::ShowMessage(sys.tk, ui::msg::kNothingToPrint);
+    return;
+  }
   if (!steps.openOutput || steps.openOutput()) {
-    for (const std::uint8_t t : ChooseBlankForms(sys)) {
+    for (const std::uint8_t t : *chosen) {
       for (int copy = 0; copy < steps.copies; ++copy) {
         if (steps.printForm && steps.printForm(t) == ui::key::kEsc) break;
       }
     }
   }
-  sys.options.PrintScope = '1';
   if (steps.closeOutput) steps.closeOutput();
 }
 

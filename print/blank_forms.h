@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +20,8 @@ inline constexpr std::string_view kBlankFormsTitle = "PRINT BLANK TAX FORMS";
 std::vector<std::uint8_t> BlankFormTypes(const core::System& sys);
 
 // Shows the form list in marking mode under its own title and returns the checked forms in
-// list order; none when the list was left with Esc or F10.
-std::vector<std::uint8_t> ChooseBlankForms(core::System& sys);
+// list order; nullopt when the list was left with Esc or F10.
+std::optional<std::vector<std::uint8_t>> ChooseBlankForms(core::System& sys);
 
 struct BlankFormSteps {
   // Opens the list file or the printer; false when it cannot be opened.
@@ -31,9 +32,10 @@ struct BlankFormSteps {
   int copies = 1;
 };
 
-// A return without a name prints as "TAX"; the output is opened, the forms chosen and each
-// printed copies times (Esc stops that form's copies), then PrintScope goes back to '1' and
-// the output is closed.
+// A return without a name prints as "TAX"; the forms are chosen, then the output is opened and
+// each form printed copies times (Esc stops that form's copies), and the output is closed.
+// PrintScope goes back to '1'. When no form is chosen no output is opened: "Nothing to print"
+// unless the list was left with Esc.
 void PrintBlankForms(core::System& sys, const BlankFormSteps& steps);
 
 }  // namespace kelvra::print

@@ -1,6 +1,7 @@
 #include "print/print_run.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,6 +65,62 @@ int ForceRunSettings(core::Options& o) {
   return 1;
 }
 
+// The walk over the print order: the statements at their place, then each copy taken at its
+// place with the class it prints in. A visit returning kStopPrinting ends the walk with it.
+int WalkPrintOrder(core::System& sys, const PrintMarks& marks, const ReturnPrintSteps& steps, bool electronic,
+                   const std::function<int()>& atStatements,
+                   const std::function<int(int slot, const FormClassing&)>& atCopy) {
+  const core::Options& o = sys.options;
+  std::array<bool, core::kCopySlots> printed{};
+  bool statementsDone = false;
+  for (const OrderPlace& place : kPrintOrder) {
+    if (place.statements) {
+      if (atStatements() == kStopPrinting) return kStopPrinting;
+      statementsDone = true;
+      continue;
+    }
+    if (place.formType == 0) continue;
+    if (statementsDone && o.SupportingDetail == 'N' && o.PrintScope == '1' &&
+        place.formType != forms::type::ESTWK) {
+      continue;
+    }
+    for (const int slot : CopiesOfType(sys, place.formType)) {
+      const auto s = static_cast<std::size_t>(slot);
+      if (place.person != ' ') {
+        const char person = steps.personOf ? steps.personOf(slot) : '1';
+        if ((person == '2') != (place.person == '2')) continue;
+      }
+      if (!marks[s] || printed[s]) continue;
+      if (atCopy(slot, ClassifyForm(sys.forms, place.formType, electronic)) == kStopPrinting) {
+        return kStopPrinting;
+      }
+      printed[s] = true;
+    }
+  }
+  return 0;
+}
+
+bool PrintsCorrespondence(const core::Options& o, const ReturnPrintSteps& steps, bool electronic) {
+  return !electronic && o.PrintScope != '2' && steps.printCorrespondence &&
+         (o.PrintLetter == 'Y' || o.PrintInvoice == 'Y' || o.PrintOrganizer == 'Y');
+}
+
+// Whether the run would print anything at all: a marked copy that prints in this run, the
+// statements (unless the return is known to have none), or the correspondence.
+bool HasAnythingToPrint(core::System& sys, const PrintMarks& marks, const ReturnPrintSteps& steps,
+                        bool electronic) {
+  if (PrintsCorrespondence(sys.options, steps, electronic)) return true;
+  if (steps.printStatements && (!steps.hasStatements || steps.hasStatements())) return true;
+  bool found = false;
+  WalkPrintOrder(
+      sys, marks, steps, electronic, [] { return 0; },
+      [&found](int, const FormClassing& classing) {
+        found = classing.printed;
+        return found ? kStopPrinting : 0;
+      });
+  return found;
+}
+
 }  // namespace
 
 char PersonOfCopy(const core::System& sys, int copyIndex) {
@@ -110,48 +167,39 @@ int PrintOneReturn(core::System& sys, PrintMarks& marks, const ReturnPrintSteps&
       } else {
         marks.fill(o.PrintScope == '1');
       }
+      // A run with nothing to print opens no output: an earlier list file stays as it was.
+      if (!HasAnythingToPrint(sys, marks, steps, electronic)) {
+        if (steps.nothingToPrint) steps.nothingToPrint();
+        return 0;
+      }
       if (steps.openOutput && !steps.openOutput()) return kStopPrinting;
     }
-    std::array<bool, core::kCopySlots> printed{};
     if (steps.startPass) steps.startPass();
     if (electronic && steps.eligible && !steps.eligible()) {
       if (steps.discardOutput) steps.discardOutput();
       return 0;
     }
 
-    bool statementsDone = false;
-    for (const OrderPlace& place : kPrintOrder) {
-      if (place.statements) {
-        for (int n = 0; n < timesEach; ++n) {
-          if (steps.printStatements && steps.printStatements() == kStopPrinting) return kStopPrinting;
-        }
-        statementsDone = true;
-        continue;
-      }
-      if (place.formType == 0) continue;
-      if (statementsDone && o.SupportingDetail == 'N' && o.PrintScope == '1' &&
-          place.formType != forms::type::ESTWK) {
-        continue;
-      }
-      for (const int slot : CopiesOfType(sys, place.formType)) {
-        const auto s = static_cast<std::size_t>(slot);
-        if (place.person != ' ') {
-          const char person = steps.personOf ? steps.personOf(slot) : '1';
-          if ((person == '2') != (place.person == '2')) continue;
-        }
-        if (!marks[s] || printed[s]) continue;
-        const FormClassing classing = ClassifyForm(sys.forms, place.formType, electronic);
-        for (int n = 0; n < timesEach && classing.printed; ++n) {
-          if (steps.printCopy && steps.printCopy(slot, classing.formClass) == kStopPrinting) {
-            return kStopPrinting;
+    const int walked = WalkPrintOrder(
+        sys, marks, steps, electronic,
+        [&] {
+          for (int n = 0; n < timesEach; ++n) {
+            if (steps.printStatements && steps.printStatements() == kStopPrinting) return kStopPrinting;
           }
-        }
-        printed[s] = true;
-      }
-    }
+          return 0;
+        },
+        [&](int slot, const FormClassing& classing) {
+          for (int n = 0; n < timesEach && classing.printed; ++n) {
+            if (steps.printCopy && steps.printCopy(slot, classing.formClass) == kStopPrinting) {
+              return kStopPrinting;
+            }
+          }
+          return 0;
+        });
+    if (walked == kStopPrinting) return kStopPrinting;
   }
 
-  if (!electronic && o.PrintScope != '2' && steps.printCorrespondence) {
+  if (PrintsCorrespondence(o, steps, electronic)) {
     if (o.PrintLetter == 'Y') steps.printCorrespondence('L');
     if (o.PrintInvoice == 'Y') steps.printCorrespondence('I');
     if (o.PrintOrganizer == 'Y') steps.printCorrespondence('O');
@@ -236,6 +284,7 @@ class ReturnPrintRun {
     steps.startPass = [this] { StartPass(); };
     steps.printCopy = [this](int slot, char formClass) { return PrintCopy(slot, formClass); };
     steps.personOf = [this](int slot) { return PersonOfCopy(sys_, slot); };
+    steps.nothingToPrint = [this] { ui::ShowMessage(sys_.tk, ui::msg::kNothingToPrint); };
     const int result = PrintOneReturn(sys_, marks, steps);
     CloseOutput();
     return result;

@@ -42,6 +42,10 @@ struct ReturnPrintSteps {
   std::function<char(int copyIndex)> personOf;
   // 'L' the client letter, 'I' the client invoice, 'O' the tax organizer.
   std::function<void(char what)> printCorrespondence;
+  // Whether the return has supporting statements to print; unset, statements are assumed.
+  std::function<bool()> hasStatements;
+  // Told when the marks leave nothing to print: no output is opened and nothing written.
+  std::function<void()> nothingToPrint;
 };
 
 // '2' when a copy of Schedule SE, Form 4137 or Form 8606 belongs to the spouse by the owner

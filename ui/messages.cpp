@@ -70,6 +70,7 @@ constexpr std::array<std::string_view, msg::kMessageCount> kMessageTable = {
     "1Year: two digits (85 for 1985)",
     "1Enter the month and day as MM-DD (07-01)",
     "1Not available in this version.",
+    "1Nothing to print for this return",
 };
 
 }  // namespace

@@ -76,19 +76,21 @@ TEST_F(BlankFormsTest, PrintsEachCheckedFormCopiesTimesUnderItsTitle) {
   EXPECT_EQ(pages->lines[pages->pageFirstLine[17]].text, "FORM LIST");
 }
 
-TEST_F(BlankFormsTest, EscStopsOneFormsCopiesAndLeavingPrintsNothing) {
+TEST_F(BlankFormsTest, EscStopsOneFormsCopiesAndLeavingOpensNoOutput) {
   steps.copies = 3;
   stopAt = 1;
   Print("++<Enter>");
   EXPECT_EQ(events, (std::vector<std::string>{"open", "1", "2", "2", "2", "close"}));
 
+  // The list left with Esc: no output is opened, so an earlier list file of the name stays
+  // as it was.
   events.clear();
   Print("+<Esc>");
-  EXPECT_EQ(events, (std::vector<std::string>{"open", "close"}));
+  EXPECT_TRUE(events.empty());
 
   events.clear();
   openOk = false;
-  Print("");
+  Print("+<Enter>");
   EXPECT_EQ(events, (std::vector<std::string>{"open", "close"}));
 }
 

@@ -114,5 +114,23 @@ TEST_F(PrintCurrentReturnTest, OptionsMenuLeftWithEscPrintsNothing) {
   EXPECT_TRUE(ListFile("SMITH.LDT").empty());
 }
 
+// "Print statements and letters only" and "Print forms chosen from a list" with nothing to
+// print: the list file of an earlier print stays as it was, and the message line says why.
+TEST_F(PrintCurrentReturnTest, ARunWithNothingToPrintLeavesTheEarlierListFile) {
+  EXPECT_EQ(Print(), 0);
+  const std::string earlier = ListFile("SMITH.LDT");
+  ASSERT_FALSE(earlier.empty());
+  for (const char scope : {'3', '2'}) {
+    EXPECT_EQ(Print([scope](core::System& s) {
+                s.options.PrintScope = scope;
+                return 182;
+              }),
+              0);
+    EXPECT_EQ(ListFile("SMITH.LDT"), earlier) << scope;
+    EXPECT_NE(sys.tk.Screen().RowText(24).find("Nothing to print for this return"), std::string::npos)
+        << sys.tk.Screen().RowText(24);
+  }
+}
+
 }  // namespace
 }  // namespace kelvra::print

@@ -47,12 +47,14 @@ class PrintOneReturnTest : public calc::testing::CompiledReturnTest {
       return slot == escAt ? kStopPrinting : 0;
     };
     steps.personOf = [this](int slot) { return persons[static_cast<std::size_t>(slot)]; };
-    steps.printCorrespondence = [this](char what) { log += std::string(1, what) + " "; };
+    if (correspondence) steps.printCorrespondence = [this](char what) { log += std::string(1, what) + " "; };
+    if (statementsKnown) steps.hasStatements = [this] { return hasStatements; };
+    steps.nothingToPrint = [this] { log += "nothing"; };
     if (pickable) {
       steps.pickForms = [this](PrintMarks& chosen) {
         chosen.fill(false);
         if (picked >= 0) chosen[static_cast<std::size_t>(picked)] = true;
-        return picked >= 0;
+        return picked != kPickEsc;
       };
     }
     result = PrintOneReturn(sys, marks, steps);
@@ -67,7 +69,12 @@ class PrintOneReturnTest : public calc::testing::CompiledReturnTest {
   bool openOk = true;
   int escAt = -1;
   bool pickable = false;
-  int picked = -1;
+  static constexpr int kPickEsc = -1;
+  static constexpr int kPickNone = -2;  // the list left with Enter, nothing marked
+  int picked = kPickEsc;
+  bool correspondence = true;
+  bool statementsKnown = false;
+  bool hasStatements = true;
 };
 
 TEST(PrintOrderTable, EachPersonFormHasATaxpayerPlaceAndALaterSpousePlace) {
@@ -168,6 +175,34 @@ TEST_F(PrintOneReturnTest, ScopesAndSupportingDetail) {
   picked = -1;
   EXPECT_EQ(Run(), "");
   EXPECT_EQ(result, kStopPrinting);
+}
+
+// Statements and letters only, with neither there, or a pick of no form: the run says so and
+// opens no output, which would write an empty list file over an earlier print.
+TEST_F(PrintOneReturnTest, ARunWithNothingToPrintOpensNoOutput) {
+  Copy(3, 1);
+  statementsKnown = true;
+  hasStatements = false;
+  correspondence = false;
+  sys.options.PrintScope = '3';
+  EXPECT_EQ(Run(), "nothing");
+  EXPECT_EQ(result, 0);
+  correspondence = true;
+  sys.options.PrintLetter = sys.options.PrintInvoice = sys.options.PrintOrganizer = 'N';
+  EXPECT_EQ(Run(), "nothing");
+  sys.options.PrintInvoice = 'Y';
+  EXPECT_EQ(Run(), "open ST I ");  // ST: the step runs, and finds nothing
+  hasStatements = true;
+  correspondence = false;
+  EXPECT_EQ(Run(), "open ST ");
+
+  sys.options.PrintScope = '2';
+  hasStatements = false;
+  pickable = true;
+  picked = kPickNone;
+  EXPECT_EQ(Run(), "nothing");
+  picked = 1;
+  EXPECT_EQ(Run(), "open 3 ST ");
 }
 
 TEST_F(PrintOneReturnTest, EscOrAnOutputThatCannotBeOpenedStopsTheRun) {
