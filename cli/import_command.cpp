@@ -84,7 +84,7 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (!problems.ok()) {
       for (const std::string& problem : problems.errors) io.err << "kelvra import: " << file << ": " << problem << "\n";
       io.err << "kelvra import: nothing saved\n";
-      return kBadInput;
+      return problems.diskError ? kFileError : kBadInput;
     }
     calc::RecalcReturn(sys);
     session.ClearMessage();

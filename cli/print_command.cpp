@@ -1,6 +1,12 @@
 #include "cli/print_command.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +26,7 @@
 #include "print/print_run.h"
 #include "print/printer_driver.h"
 #include "print/printer_output.h"
+#include "ui/messages.h"
 
 namespace kelvra::cli {
 namespace {
@@ -115,11 +122,42 @@ std::optional<std::string> ReadBytes(const std::string& path) {
   return bytes.str();
 }
 
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+// Writes the list file whole or not at all: into a name of its own beside the target,
+// renamed over the target once every byte is on the disk, so a full disk leaves no list
+// file cut short. A target that exists and is no regular file (a terminal, a pipe) is
+// written in place: it cannot be replaced. 0, or the error number of the failure.
+int WriteBytes(const std::string& path, const std::string& bytes) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return out.fail() ? EIO : 0;
+  }
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return errno;
+  int error = 0;
+  for (std::size_t at = 0; error == 0 && at < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) error = n < 0 ? errno : ENOSPC;
+    else at += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0 && error == 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temporary.c_str());
+  return error;
+}
+
+// The messages of a disk that failed under the run.
+bool IsDiskMessage(const std::string& message) {
+  for (const ui::MessageCode code : {ui::msg::kTempStorageError, ui::msg::kDisketteError, ui::msg::kDiskDriveError}) {
+    if (message == ui::MessageText(code).substr(1)) return true;
+  }
+  return false;
 }
 
 // Prints one return; its exit code.
@@ -151,10 +189,16 @@ class ReturnPrinter {
     const std::string made = madePath.ok() ? madePath.path : std::string();
     std::vector<std::string> messages = screen.Messages();
     if (const std::string line = session_.MessageLine(); !line.empty()) messages.push_back(line);
-    if (result == print::kStopPrinting) {
+    // A copy that could not be brought back from the temporary work file, or a list file
+    // the disk could not take, leaves the print without a part of the return: it failed.
+    const auto diskFailure = std::find_if(messages.begin(), messages.end(), IsDiskMessage);
+    if (result == print::kStopPrinting || diskFailure != messages.end()) {
       std::error_code ec;
       fs::remove(made, ec);
-      return Fail(file, messages.empty() ? std::string("printing stopped") : messages.front(), kFileError);
+      const std::string why = diskFailure != messages.end() ? *diskFailure
+                              : messages.empty()            ? std::string("printing stopped")
+                                                            : messages.front();
+      return Fail(file, why, kFileError);
     }
     // Messages that did not stop the run (a driver or an overlay not found) are warnings.
     for (const std::string& message : messages) io_.err << "kelvra print: " << file << ": " << message << "\n";
@@ -169,7 +213,9 @@ class ReturnPrinter {
       io_.out.flush();
       return io_.out.good() ? kDone : Fail(file, "standard output cannot be written", kFileError);
     }
-    if (!WriteBytes(*target, *bytes)) return Fail(file, *target + ": cannot be written", kFileError);
+    if (const int error = WriteBytes(*target, *bytes); error != 0) {
+      return Fail(file, *target + ": cannot be written (" + std::strerror(error) + ")", kFileError);
+    }
     io_.out << file << ": printed into " << *target << "\n";
     return kDone;
   }

@@ -180,6 +180,10 @@ class Importer {
 
  private:
   void Error(std::string message) { problems_.errors.push_back(std::move(message)); }
+  void DiskError(const std::string& label) {
+    problems_.diskError = true;
+    Error(label + ": the temporary work file cannot be written (is the disk full?)");
+  }
 
   // The JSON's text in the code page of the return; nothing after an error naming the first
   // character the code page lacks.
@@ -420,7 +424,11 @@ class Importer {
     } else {
       n = core::AddEngineCopy(sys_, t);
     }
-    if (n <= 0) {
+    if (n == 0) {
+      failed_.insert(entry.position);
+      return DiskError(Label(entry));
+    }
+    if (n < 0) {
       failed_.insert(entry.position);
       return Error(Label(entry) + ": cannot be attached (the return is full or its chain too deep)");
     }
@@ -434,7 +442,10 @@ class Importer {
   void WriteFields(const CopyEntry& entry) {
     if (entry.fields == nullptr) return;
     const std::string label = Label(entry);
-    if (!MakeLive(sys_, entry.slot)) return Error(label + ": its screen cannot be read");
+    if (sys_.screens.MakeScreenCurrent(entry.type) != 1) return Error(label + ": its screen cannot be read");
+    if (!core::IsMainFormType(entry.type) && core::SelectCopy(sys_, entry.type, entry.slot) != 1) {
+      return DiskError(label);
+    }
     const std::vector<ui::FieldDef>& defs = sys_.screens.Form().fields.fields;
     core::FieldStateArray& state = sys_.store.FieldStateOf(entry.type);
     for (const auto& [name, given] : entry.fields->items()) {

@@ -31,6 +31,9 @@ nlohmann::ordered_json ReturnToJson(core::System& sys);
 // What building a return from JSON found wrong; nothing when it is whole.
 struct ImportProblems {
   std::vector<std::string> errors;
+  // Set when a problem was the disk's (the temporary work file could not be written), not
+  // the JSON's.
+  bool diskError = false;
   bool ok() const { return errors.empty(); }
 };
 

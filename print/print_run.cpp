@@ -252,17 +252,26 @@ class ReturnPrintRun {
     return true;
   }
 
-  void CloseOutput() {
+  // False when the list file could not be written whole (a full disk): it is then deleted
+  // and the message shown, so that no list file is left cut short.
+  bool CloseOutput() {
     if (output_.Capturing()) {
       output_.CaptureInto(nullptr);
       WritePdf();
     } else if (output_.HasListFile()) {
       output_.ClearListFile();  // what waits is written before the file is closed
-      sys_.host.files.Close(listHandle_);
+      const bool closed = sys_.host.files.Close(listHandle_).ok();
+      const bool whole = closed && !output_.ListFileFailed();
       listHandle_ = -1;
+      if (!whole) {
+        sys_.host.files.Delete(listPath_);
+        ui::ShowMessage(sys_.tk, ui::msg::kDisketteError);
+        return false;
+      }
     } else {
       output_.EndPrinterJob();
     }
+    return true;
   }
 
   void DiscardOutput() {
@@ -286,7 +295,7 @@ class ReturnPrintRun {
     steps.personOf = [this](int slot) { return PersonOfCopy(sys_, slot); };
     steps.nothingToPrint = [this] { ui::ShowMessage(sys_.tk, ui::msg::kNothingToPrint); };
     const int result = PrintOneReturn(sys_, marks, steps);
-    CloseOutput();
+    if (!CloseOutput()) return kStopPrinting;
     return result;
   }
 

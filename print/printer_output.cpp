@@ -22,6 +22,7 @@ constexpr std::size_t kListBlock = 16 * 1024;
 void PrinterOutput::SetListFile(int handle) {
   FlushListFile();
   listFile_ = handle;
+  listFailed_ = false;
 }
 
 void PrinterOutput::ClearListFile() {
@@ -30,7 +31,10 @@ void PrinterOutput::ClearListFile() {
 }
 
 void PrinterOutput::FlushListFile() {
-  if (listFile_ >= 0 && !pending_.empty()) files_.Write(listFile_, pending_);
+  if (listFile_ >= 0 && !pending_.empty() && !listFailed_) {
+    const platform::DosResult written = files_.Write(listFile_, pending_);
+    listFailed_ = !written.ok() || written.value != pending_.size();
+  }
   pending_.clear();
 }
 

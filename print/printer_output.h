@@ -33,6 +33,9 @@ class PrinterOutput {
   void SetListFile(int handle);
   void ClearListFile();
   bool HasListFile() const { return listFile_ >= 0; }
+  // True once a write of the list file failed (a full disk): the file is not whole, and
+  // nothing more is written to it. SetListFile starts a file afresh.
+  bool ListFileFailed() const { return listFailed_; }
   // Writes the bytes that wait for the list file (before the run waits for a key, and before
   // the file is closed).
   void FlushListFile();
@@ -54,6 +57,7 @@ class PrinterOutput {
   const core::Options& options_;
   int listFile_ = -1;
   std::vector<std::uint8_t> pending_;
+  bool listFailed_ = false;
   std::vector<std::uint8_t>* capture_ = nullptr;
 };
 

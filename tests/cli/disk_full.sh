@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# A full disk: every write the commands make that fails is a disk error (exit code 3) and
+# leaves nothing half-written: no list file cut short, no return replaced by a part of one.
+# The home lies on a small file system of its own, a tmpfs mounted in a private mount
+# namespace; without the right to make one (not root) the test is skipped.
+set -uo pipefail
+kelvra=$1
+if [ -z "${KELVRA_DISK_FULL_INSIDE:-}" ]; then
+  if [ "$(id -u)" != 0 ] || ! unshare -m true 2>/dev/null; then
+    echo "disk full: skipped (a small file system of its own needs root)"
+    exit 77
+  fi
+  exec unshare -m env KELVRA_DISK_FULL_INSIDE=1 "$0" "$@"
+fi
+
+# Two small disks: the home's, filled to a few blocks when a test wants it so, and a full one
+# for list files.
+work=$(mktemp -d)
+small=$work/disk
+full=$work/full
+mkdir "$small" "$full"
+if ! mount -t tmpfs -o size=512k tmpfs "$small" || ! mount -t tmpfs -o size=64k tmpfs "$full"; then
+  umount "$small" 2>/dev/null
+  rm -rf "$work"
+  echo "disk full: skipped (no tmpfs)"
+  exit 77
+fi
+trap 'umount "$small" "$full"; rm -rf "$work"' EXIT
+dd if=/dev/zero of="$full/fill" bs=4k 2>/dev/null
+export KELVRA_HOME=$small/home KELVRA_CLOCK="1994-04-15 10:30"
+mkdir -p "$KELVRA_HOME"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+expect() {  # expect DESCRIPTION EXPECTED-STATUS COMMAND...
+  local what=$1 want=$2
+  shift 2
+  "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  if [ "$got" != "$want" ]; then
+    fail "$what: exit status $got, expected $want"
+    cat "$work/out" "$work/err" >&2
+  fi
+}
+err_has() { grep -qF -- "$2" "$work/err" || { fail "$1: no '$2' in:"; cat "$work/err" >&2; }; }
+err_lacks() { ! grep -qF -- "$2" "$work/err" || { fail "$1: '$2' in:"; cat "$work/err" >&2; }; }
+
+json=$work/smith.json
+cat >"$json" <<'JSON'
+{"name": "SMITH", "copies": [
+  {"type": 1, "fields": {"FILING_STATUS": "1", "FIRST_NAME": "JOHN Q", "LAST_NAME": "SMITH"}},
+  {"form": "W-2", "fields": {"OWNER": "1", "BOX1": "30000", "EMPLOYER_NAME": "ACME TOOL CO"}},
+  {"form": "W-2", "fields": {"OWNER": "1", "BOX1": "1200", "EMPLOYER_NAME": "BETA CORP"}},
+  {"form": "Sch B", "fields": {}}]}
+JSON
+expect "import with room" 0 "$kelvra" import "$json"
+saved=$KELVRA_HOME/SMITH.R93
+before=$work/SMITH.R93
+cp "$saved" "$before"
+
+# A list file is made in the run's temporary directory, then put in its place: either may
+# meet the full disk.
+expect "print into a directory of a full disk" 3 "$kelvra" print "$saved" --mode draft --to "$full"
+err_has "print into a full disk" "cannot be written (No space left on device)"
+[ "$(ls -A "$full")" = fill ] || fail "print left files on a full disk: $(ls -A "$full")"
+TMPDIR=$full expect "print with a full temporary directory" 3 "$kelvra" print "$saved" --mode draft --to "$work/SMITH.LDT"
+err_has "print with a full temporary directory" "Diskette error (probably full)"
+[ ! -e "$work/SMITH.LDT" ] || fail "print with a full temporary directory left a list file"
+
+# The home's disk filled, then a little given back: room for none, or for some of the
+# temporary work file, never for a list file or a return.
+fill_leaving() {  # fill_leaving KILOBYTES
+  rm -f "$small/fill"
+  dd if=/dev/zero of="$small/fill" bs=4k 2>/dev/null
+  [ "$1" = 0 ] || truncate -s "-$1K" "$small/fill"
+}
+for room in 0 20; do
+  fill_leaving "$room"
+  expect "print into the home's list directory ($room KB free)" 3 "$kelvra" print "$saved" --mode draft
+  [ ! -e "$KELVRA_HOME/SMITH.LDT" ] || fail "print left a list file ($room KB free)"
+
+  expect "import on a full disk ($room KB free)" 3 "$kelvra" import "$json" --name JONES
+  err_lacks "import on a full disk ($room KB free)" "cannot be read"
+  [ ! -e "$KELVRA_HOME/JONES.R93" ] || fail "import on a full disk left JONES.R93"
+
+  expect "recalc on a full disk ($room KB free)" 3 "$kelvra" recalc "$saved"
+  cmp -s "$saved" "$before" || fail "recalc on a full disk changed the return ($room KB free)"
+  for left in "$KELVRA_HOME"/*; do
+    case ${left##*/} in SMITH.R93 | FI93.OPT) ;; *) fail "a file left in the home: ${left##*/}" ;; esac
+  done
+done
+
+if [ "$failures" = 0 ]; then echo "disk full: all checks passed"; else exit 1; fi
