@@ -17,6 +17,7 @@
 #include "core/options.h"
 #include "returns/return_writer.h"
 #include "tests/platform/file_contents.h"
+#include "tests/print/pdf_tools.h"
 
 namespace kelvra::cli {
 namespace {
@@ -195,7 +196,7 @@ TEST_F(PrintCommandTest, BadRequestsAreRefusedAndWriteNothing) {
   const std::string lists = (home_ / "lists").string();
   struct Case {
     std::vector<std::string> args;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
       {{"print", file, "--mode", "bold", "--to", lists}, "unknown mode bold (draft, data, laser or graphic)"},
@@ -205,6 +206,9 @@ TEST_F(PrintCommandTest, BadRequestsAreRefusedAndWriteNothing) {
       {{"print", "--to", lists}, "no return named"},
       {{"print", file, (home_ / "x.txt").string(), "--to", lists}, "not a return file name"},
       {{"print", file, file, "--to", lists + "/ONE.LDT"}, "several returns go into a directory"},
+      {{"print", file, file, "--pdf", lists + "/ONE.PDF"}, "--pdf " + lists + "/ONE.PDF: several returns go into a directory"},
+      {{"print", file, "--pdf", lists, "--to", lists}, "give one of --to and --pdf, once"},
+      {{"print", file, "--pdf", "LPT1"}, "--pdf LPT1: a PDF goes into a file or a directory"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), kBadInput) << c.message;
@@ -213,6 +217,30 @@ TEST_F(PrintCommandTest, BadRequestsAreRefusedAndWriteNothing) {
   }
   EXPECT_TRUE(fs::is_empty(home_ / "lists"));
   EXPECT_FALSE(fs::exists(home_ / "SMITH.LDT"));
+}
+
+// --pdf: the pages of the same print as the list file, cell for cell, in a PDF of the return;
+// or NAME.PDF of each return in a directory.
+TEST_F(PrintCommandTest, APdfOfEachReturnShowsItsListFile) {
+  const std::string smith = Save("SMITH", ReturnJson("SMITH", "JOHN Q", "30000"));
+  const std::string jones = Save("JONES", ReturnJson("JONES", "ANN", "12000"));
+  const fs::path list = home_ / "smith.ldt";
+  const fs::path pdf = home_ / "smith.pdf";
+  ASSERT_EQ(Run({"print", smith, "--mode", "draft", "--to", list.string()}), kDone) << err_.str();
+  ASSERT_EQ(Run({"print", smith, "--mode", "draft", "--pdf", pdf.string()}), kDone) << err_.str();
+  EXPECT_EQ(out_.str(), smith + ": printed into " + pdf.string() + "\n");
+  ASSERT_TRUE(print::testing::PdfIsValid(pdf.string()));
+  EXPECT_EQ(print::testing::PdfTextPages(pdf.string()), print::testing::ListFilePages(ReadAll(list)));
+  EXPECT_EQ(print::testing::PdfInfo(pdf.string(), "Title"), "SMITH");
+  EXPECT_EQ(print::testing::PdfInfo(pdf.string(), "Subject"), "JOHN Q SMITH");
+
+  ASSERT_EQ(Run({"print", smith, jones, "--pdf", (home_ / "lists").string()}), kDone) << err_.str();
+  for (const char* name : {"SMITH", "JONES"}) {
+    const fs::path made = home_ / "lists" / (std::string(name) + ".PDF");
+    EXPECT_TRUE(print::testing::PdfIsValid(made.string())) << name;
+    EXPECT_EQ(print::testing::PdfInfo(made.string(), "Title"), name);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(home_ / "lists"), fs::directory_iterator()), 2);
 }
 
 TEST_F(PrintCommandTest, AMissingPrintFileOrReturnIsAFileErrorAndLeavesNoListFile) {
