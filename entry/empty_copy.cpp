@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/statement_total.h"
+#include "forms/form_types.h"
 #include "ui/field_value.h"
 
 namespace kelvra::entry {
@@ -25,8 +26,8 @@ bool HoldsNothing(ui::ValueRecords& records, const ui::FieldDef& field) {
 }  // namespace
 
 bool IsEmptyStatement(core::System& sys, std::uint8_t formType, const ui::ScreenFields& screen) {
-  if (formType == kLineDetailStatement) return calc::ReadStatementRows(sys).blank;
-  if (formType == kDependentsStatement) {
+  if (formType == forms::type::STMT) return calc::ReadStatementRows(sys).blank;
+  if (formType == forms::type::DEPEND) {
     return std::all_of(screen.fields.begin(), screen.fields.end(),
                        [&](const ui::FieldDef& f) { return HoldsNothing(sys.store, f); });
   }

@@ -7,14 +7,13 @@
 
 #include "calc/amount.h"
 #include "forms/depend_fields.h"
+#include "forms/form_types.h"
 #include "forms/stmt_fields.h"
 #include "core/system.h"
 #include "ui/screen_fields.h"
 
 namespace kelvra::entry {
 
-inline constexpr std::uint8_t kLineDetailStatement = forms::stmt::kFormType;
-inline constexpr std::uint8_t kDependentsStatement = forms::depend::kFormType;
 
 // True when the live copy of the form type is one of those statements and empty: a line
 // detail statement whose rows all have a blank description and a zero amount, a dependents

@@ -1,6 +1,7 @@
 #include "entry/field_checks.h"
 
 #include "core/return_dcn.h"
+#include "forms/form_types.h"
 #include "forms/w2_fields.h"
 #include "forms/f2210_fields.h"
 #include "forms/f8453_fields.h"
@@ -22,10 +23,6 @@ namespace kelvra::entry {
 
 namespace {
 
-constexpr std::uint8_t kForm1040 = forms::f1040::kFormType;
-constexpr std::uint8_t kFormDeclaration = forms::f8453::kFormType;  // the electronic filing declaration
-constexpr std::uint8_t kForm2210 = forms::f2210::kFormType;
-constexpr std::uint8_t kFormW2 = forms::w2::kFormType;
 // Form 2210's pages: the third field of the page shown is always enterable.
 constexpr int kForm2210EnterableField = 2;
 
@@ -126,13 +123,13 @@ ui::FieldDef* FieldOfPage(ui::ScreenFields& screen, int fieldIndex, int offset) 
 
 // A W-2's wages changed: its parent line is figured again and the page shows the result.
 void RefreshWages(core::System& sys, const std::function<void(core::System&, int)>& recalcChain) {
-  if (recalcChain) recalcChain(sys, sys.forms[kFormW2].CurrentCopy);
-  if (sys.screens.MakeScreenCurrent(kFormW2) != 1) return;
+  if (recalcChain) recalcChain(sys, sys.forms[forms::type::W2].CurrentCopy);
+  if (sys.screens.MakeScreenCurrent(forms::type::W2) != 1) return;
   ui::EntryContext ctx;
   ctx.screens = &sys.screens;
   ctx.records = &sys.store;
-  ctx.FieldState = sys.store.FieldStateOf(kFormW2);
-  ui::ShowPageFields(sys.tk, ctx, kFormW2, 1, false);
+  ctx.FieldState = sys.store.FieldStateOf(forms::type::W2);
+  ui::ShowPageFields(sys.tk, ctx, forms::type::W2, 1, false);
 }
 
 }  // namespace
@@ -181,7 +178,7 @@ std::optional<ui::MessageCode> MaskRefusal(ui::ValueRecords& records, const ui::
 
 char ReturnFilingStatus(core::System& sys) {
   // Form 1040A and 1040EZ keep their filing status where Form 1040 does.
-  const auto c = static_cast<char>(calc::FormLines(sys, kForm1040).Value(forms::f1040::FILING_STATUS));
+  const auto c = static_cast<char>(calc::FormLines(sys, forms::type::F1040).Value(forms::f1040::FILING_STATUS));
   return c == '\0' ? ' ' : c;
 }
 
@@ -191,7 +188,7 @@ int CheckFormField(core::System& sys, std::uint8_t formType, int fieldIndex,
   if (screen == nullptr || fieldIndex < 0 || static_cast<std::size_t>(fieldIndex) >= screen->fields.size()) {
     return 1;
   }
-  if (formType == kForm2210) {
+  if (formType == forms::type::F2210) {
     if (ui::FieldDef* third = FieldOfPage(*screen, fieldIndex, kForm2210EnterableField)) {
       third->FieldCode = static_cast<std::uint8_t>(third->FieldCode & ~ui::kFieldSkipped);
     }
@@ -202,9 +199,9 @@ int CheckFormField(core::System& sys, std::uint8_t formType, int fieldIndex,
     ui::ShowMessage(sys.tk, *refusal);
     return 0;
   }
-  if (formType == kFormDeclaration && field.HasLabel("DCN")) {
+  if (formType == forms::type::F8453 && field.HasLabel("DCN")) {
     core::SetReturnDcn(sys, ValueText(sys.store, field));
-  } else if (formType == kFormW2 && field.HasLabel("wage")) {
+  } else if (formType == forms::type::W2 && field.HasLabel("wage")) {
     RefreshWages(sys, recalcChain);
   }
   return 1;

@@ -4,6 +4,7 @@
 #include "forms/f1040_fields.h"
 #include "core/attach_table.h"
 #include "core/form_store.h"
+#include "forms/form_types.h"
 #include "ui/messages.h"
 #include "ui/yes_no.h"
 
@@ -11,7 +12,6 @@ namespace kelvra::entry {
 
 namespace {
 
-constexpr std::uint8_t kForm1040 = forms::f1040::kFormType;
 
 bool HasAttachRecord(std::uint8_t t) {
   for (const core::AttachRecord& r : core::AttachTable) {
@@ -30,7 +30,7 @@ AddVerdict MayAddForm(FormEditor& editor, std::uint8_t t) {
   const std::uint8_t mainType = sys.store.copies[0].CopyType;
   if (core::IsMainFormType(t)) {
     if (t == mainType) return AddVerdict::kRefused;  // it is there already, as copy 0
-    if (t == kForm1040 && AgreesToForm1040(editor)) {
+    if (t == forms::type::F1040 && AgreesToForm1040(editor)) {
       editor.MainFormSwitch = kSwitchTo1040;
       editor.EditorExit = kUnwindToMainForm;
       return AddVerdict::kLeaveForSwitch;
@@ -44,7 +44,7 @@ AddVerdict MayAddForm(FormEditor& editor, std::uint8_t t) {
   }
   if (core::FindAttachment(t, mainType)) return AddVerdict::kMayAdd;
   ui::ShowMessage(sys.tk, ui::msg::kCannotAttach);
-  if (mainType != kForm1040 && AgreesToForm1040(editor)) {
+  if (mainType != forms::type::F1040 && AgreesToForm1040(editor)) {
     editor.MainFormSwitch = kSwitchAndResumePick;
     editor.EditorExit = kUnwindToMainForm;
     return AddVerdict::kLeaveForSwitch;

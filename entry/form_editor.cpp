@@ -19,6 +19,7 @@
 #include "entry/empty_copy.h"
 #include "entry/form_deletion.h"
 #include "entry/running_tax_line.h"
+#include "forms/form_types.h"
 #include "forms/stmt_fields.h"
 #include "forms/w2_fields.h"
 #include "ui/amount_text.h"
@@ -37,8 +38,6 @@ namespace kelvra::entry {
 
 namespace {
 
-constexpr std::uint8_t kForm1040 = forms::f1040::kFormType;
-constexpr std::uint8_t kFormW2 = forms::w2::kFormType;
 // The W-2 fields a preparer may choose to pass over: the control number and the employee's
 // own name and address, which the return already holds.
 constexpr std::array<int, 4> kW2SkippableFields = {forms::w2::CONTROL_NUMBER, forms::w2::EMPLOYEE_NAME,
@@ -108,7 +107,7 @@ class EditorLevel {
         RestoreField(at_.field, before_);
         continue;
       }
-      if (type_ == kLineDetailStatement) ShowStatementTotal();
+      if (type_ == forms::type::STMT) ShowStatementTotal();
       if (Act(key)) return;
     }
   }
@@ -173,7 +172,7 @@ class EditorLevel {
         }
       }
     }
-    if (type_ == kFormW2) {
+    if (type_ == forms::type::W2) {
       const bool skip = sys_.options.SkipW2Fields == 'Y';
       for (const int f : kW2SkippableFields) {
         if (static_cast<std::size_t>(f) >= screen->fields.size()) continue;
@@ -194,7 +193,7 @@ class EditorLevel {
 
   // The form's name; a line detail statement names the line it details instead.
   std::string Title() const {
-    if (type_ != kLineDetailStatement) return sys_.forms[type_].DisplayName;
+    if (type_ != forms::type::STMT) return sys_.forms[type_].DisplayName;
     const core::FormCopy& copy = sys_.store.copies[static_cast<std::size_t>(index_)];
     return sys_.forms[copy.ParentType].DisplayName + " Line " + std::string(copy.ParentLineText());
   }
@@ -356,7 +355,7 @@ class EditorLevel {
       case '+': Calculator(); break;
       case ui::key::kAltA:
         // The change is made at the main form, once every level above it has been left.
-        if (sys_.store.copies[0].CopyType != kForm1040 && c.ChangeToForm1040) {
+        if (sys_.store.copies[0].CopyType != forms::type::F1040 && c.ChangeToForm1040) {
           ed_.MainFormSwitch = kSwitchTo1040;
           ed_.EditorExit = kUnwindToMainForm;
         }
@@ -385,7 +384,7 @@ class EditorLevel {
   // Esc, F10, or a level left on the way out. True when the level ends.
   bool Leave() {
     bool deleted = false;
-    if (type_ == kLineDetailStatement || type_ == kDependentsStatement) {
+    if (type_ == forms::type::STMT || type_ == forms::type::DEPEND) {
       ui::ScreenFields* screen = Screen();
       if (screen != nullptr && IsEmptyStatement(sys_, type_, *screen)) {
         const core::FormCopy copy = sys_.store.copies[static_cast<std::size_t>(index_)];

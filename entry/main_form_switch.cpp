@@ -15,6 +15,7 @@
 #include "forms/divlist_fields.h"
 #include "forms/f2441_fields.h"
 #include "forms/field_place.h"
+#include "forms/form_types.h"
 #include "forms/sch1_fields.h"
 #include "forms/sch2_fields.h"
 #include "forms/sch3_fields.h"
@@ -25,7 +26,6 @@ namespace kelvra::entry {
 
 namespace {
 
-constexpr std::uint8_t kForm1040 = forms::f1040::kFormType;
 
 struct ScheduleChange {
   std::uint8_t from;
@@ -290,19 +290,19 @@ std::vector<int> FieldsByPlace(const core::System& sys, std::uint8_t from, std::
 
 void ChangeToForm1040(core::System& sys) {
   const std::uint8_t mainType = sys.store.copies[0].CopyType;
-  if (mainType == kForm1040 || !core::IsMainFormType(mainType)) return;
-  const std::vector<int> map = FieldsByPlace(sys, mainType, kForm1040);
+  if (mainType == forms::type::F1040 || !core::IsMainFormType(mainType)) return;
+  const std::vector<int> map = FieldsByPlace(sys, mainType, forms::type::F1040);
 
   // The three main forms share one state array, indexed by the fields of the form shown.
-  core::FieldStateArray& state = sys.store.FieldStateOf(kForm1040);
+  core::FieldStateArray& state = sys.store.FieldStateOf(forms::type::F1040);
   state = MappedState(state, map);
-  sys.store.copies[0].CopyType = kForm1040;
+  sys.store.copies[0].CopyType = forms::type::F1040;
   sys.forms[mainType].CopyCount = 0;
-  sys.forms[kForm1040].CopyCount = 1;
-  Rehang(sys, mainType, kForm1040, map, {});
+  sys.forms[forms::type::F1040].CopyCount = 1;
+  Rehang(sys, mainType, forms::type::F1040, map, {});
 
   for (const ScheduleChange& change : kScheduleChanges) ChangeSchedule(sys, change);
-  sys.screens.MakeScreenCurrent(kForm1040);
+  sys.screens.MakeScreenCurrent(forms::type::F1040);
   sys.ReturnUnchanged = 0;
 }
 

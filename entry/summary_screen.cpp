@@ -6,6 +6,7 @@
 #include "forms/f1040_fields.h"
 #include "forms/f1040ez_fields.h"
 #include "forms/fiscrn3_fields.h"
+#include "forms/form_types.h"
 #include "ui/entry_context.h"
 #include "ui/key_bar.h"
 #include "ui/key_input.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr std::string_view kSummaryScreens = "FISCRN3.S93";
 constexpr std::string_view kEditorScreens = "FISCRN1.S93";
-constexpr std::uint8_t kForm1040EZ = forms::f1040ez::kFormType;
 constexpr std::size_t kF10Slot = 9;
 constexpr std::size_t kSummaryFields = 10;
 
@@ -60,7 +60,7 @@ void SummaryScreen(core::System& sys) {
   sys.screens.UseMenuScreenFile(kSummaryScreens);
   ui::ScreenFields* screen = sys.screens.ScreenFieldsOf(0);
   if (screen != nullptr && screen->lastPage >= kSummaryPage) {
-    BindSummary(*screen, sys.store.copies[0].CopyType == kForm1040EZ ? kForm1040EZLines : kForm1040Lines);
+    BindSummary(*screen, sys.store.copies[0].CopyType == forms::type::F1040EZ ? kForm1040EZLines : kForm1040Lines);
     ui::ResetKeySet(tk);
     tk.KeyAssignment[kF10Slot] = ui::label::kReturn;
     tk.CurrentAttr = tk.roles.AttrBlank;

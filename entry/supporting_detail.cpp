@@ -5,6 +5,7 @@
 
 #include "core/copy_add.h"
 #include "core/copy_selection.h"
+#include "forms/form_traits.h"
 #include "entry/copy_create.h"
 #include "ui/messages.h"
 #include "ui/screen_text.h"
@@ -70,7 +71,7 @@ int Open(core::System& sys, CopyListMemory& memory, int parentIndex, int fieldIn
 
 }  // namespace
 
-bool IsStatementForm(std::uint8_t t) { return t == 24 || t == 41 || t == 59 || t == 61; }
+bool IsStatementForm(std::uint8_t t) { return t < forms::kFormTraits.size() && forms::kFormTraits[t].onePerLine; }
 
 int OpenSupportingDetail(core::System& sys, CopyListMemory& memory, int parentIndex, int fieldIndex) {
   if (parentIndex < 0 || parentIndex > sys.store.LastCopyIndex) return -2;

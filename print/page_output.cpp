@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "core/form_store.h"
+#include "forms/form_types.h"
 #include "print/empty_page.h"
 #include "print/field_print_text.h"
 #include "print/overlay_shift.h"
@@ -25,8 +27,6 @@ constexpr std::string_view kLaserLineFeed = "\x1b&a+60V";
 constexpr std::string_view kOverlaySuffix = ".HP";
 constexpr std::array<std::string_view, 3> kOverlayPlaces{"", "B:", "j:\\lasermrg\\"};
 constexpr std::string_view kStrikeAnyKey = "Strike any key when ready...";
-
-bool IsMainForm(std::uint8_t t) { return t == 1 || t == 2 || t == 76; }
 
 }  // namespace
 
@@ -404,11 +404,11 @@ void PageOutput::StartPage(PrintFileReader& reader) {
   ShowProgress();
 
   const char formClass = job_ != nullptr ? job_->formClass : 'Y';
-  if ((type == 1 && options_.FormsMode == '2') ||
+  if ((type == forms::type::F1040 && options_.FormsMode == '2') ||
       (formClass == 'N' && options_.SubstituteMode == '2')) {
     if (hooks_.setUpFieldsForPrinting) hooks_.setUpFieldsForPrinting();
   }
-  if (options_.SkipEmptyPages == 'Y' && !blank && !IsMainForm(type) && job_ != nullptr) {
+  if (options_.SkipEmptyPages == 'Y' && !blank && !core::IsMainFormType(type) && job_ != nullptr) {
     const EmptyPageContext page{type, state_.pageCharacter, job_->fields, job_->values,
                                 hooks_.copyCount};
     if (SkipIfEmptyPage(reader, page)) return;

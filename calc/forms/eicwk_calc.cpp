@@ -16,6 +16,7 @@
 #include "forms/eicsup_fields.h"
 #include "forms/eicwk_fields.h"
 #include "forms/f2441_fields.h"
+#include "forms/form_types.h"
 #include "forms/sch2_fields.h"
 
 namespace kelvra::calc {
@@ -79,13 +80,12 @@ Children PutChildren(core::System& sys, FormLines& wk) {
 // Line 3: the self-employed persons' worksheet, added when either spouse has earnings from
 // self-employment; without one the line is 0.
 Amount SelfEmploymentEarnings(core::System& sys, FormLines& wk) {
-  constexpr std::uint8_t kSupport = forms::eicsup::kFormType;
   const bool hasEarnings = Total(sys, totals::kNetEarnings) != 0 || Total(sys, totals::kNetEarnings + 1) != 0 ||
                            StatutoryWagesOnScheduleC(sys) != 0;
-  if (HasCopy(sys, kSupport)) {
-    ComputeEachCopy(sys, kSupport);
+  if (HasCopy(sys, forms::type::EICSUP)) {
+    ComputeEachCopy(sys, forms::type::EICSUP);
   } else if (hasEarnings) {
-    const int index = AddFormCopy(sys, kSupport);
+    const int index = AddFormCopy(sys, forms::type::EICSUP);
     if (index > 0) ComputeCopyAt(sys, index);
   } else {
     return wk.Put(W::L3, 0);
@@ -162,17 +162,16 @@ void CalcEarnedIncomeCredit(core::System& sys, int) {
 }
 
 void ComputeEarnedIncomeCreditLine(core::System& sys) {
-  constexpr std::uint8_t kWorksheet = forms::eicwk::kFormType;
-  if (!HasCopy(sys, kWorksheet)) {
+  if (!HasCopy(sys, forms::type::EICWK)) {
     MainLines main(sys);
     const bool hasChild = !ReadQualifyingChild(sys, 1).Empty() || !ReadQualifyingChild(sys, 2).Empty();
     const bool separate = main.Char(f1040::FILING_STATUS) == '3';
     if (!hasChild || separate || main.Value(f1040::L31) > kEicIncomeLimit) return;
-    const int index = AddFormCopy(sys, kWorksheet);
+    const int index = AddFormCopy(sys, forms::type::EICWK);
     if (index > 0) ComputeCopyAt(sys, index);
     return;
   }
-  ComputeEachCopy(sys, kWorksheet);
+  ComputeEachCopy(sys, forms::type::EICWK);
 }
 
 }  // namespace kelvra::calc

@@ -22,6 +22,7 @@
 #include "forms/f5329_fields.h"
 #include "forms/f6251_fields.h"
 #include "forms/f8453_fields.h"
+#include "forms/form_types.h"
 #include "forms/recapwk_fields.h"
 #include "forms/sch3_fields.h"
 #include "forms/schr_fields.h"
@@ -67,15 +68,14 @@ void ComputeMinimumTax(core::System& sys) { ComputeCopiesOf(sys, forms::f6251::k
 // distribution.
 void ComputeRecaptureAndPlanTaxes(core::System& sys) {
   ComputeCopiesOf(sys, forms::recapwk::kFormType);
-  constexpr std::uint8_t kForm5329 = forms::f5329::kFormType;
   int needed = 0;
   for (int person = 0; person < 2; ++person) {
     if (Total(sys, totals::kEarlyDistribution + person) != 0) ++needed;
   }
-  for (int have = CopyCountOf(sys, kForm5329); have < needed; ++have) {
-    if (AddFormCopy(sys, kForm5329) <= 0) break;
+  for (int have = CopyCountOf(sys, forms::type::F5329); have < needed; ++have) {
+    if (AddFormCopy(sys, forms::type::F5329) <= 0) break;
   }
-  ComputeCopiesOf(sys, kForm5329);
+  ComputeCopiesOf(sys, forms::type::F5329);
 }
 
 // Lines 52 and 53 with the taxes the W-2 codes report.

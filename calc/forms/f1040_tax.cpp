@@ -14,6 +14,7 @@
 #include "forms/f4972_fields.h"
 #include "forms/f8615_fields.h"
 #include "forms/f8814_fields.h"
+#include "forms/form_types.h"
 
 namespace kelvra::calc {
 
@@ -21,10 +22,6 @@ namespace {
 
 namespace f1040 = forms::f1040;
 
-constexpr std::uint8_t kExemptionsWorksheet = forms::exempwk::kFormType;
-constexpr std::uint8_t kForm8615 = forms::f8615::kFormType;
-constexpr std::uint8_t kForm8814 = forms::f8814::kFormType;
-constexpr std::uint8_t kForm4972 = forms::f4972::kFormType;
 
 // The age and blindness boxes and their count (line 33a).
 void ComputeAgeBlindBoxes(MainLines& m, char status) {
@@ -77,12 +74,12 @@ Amount ComputeExemptions(core::System& sys, MainLines& m, char status, Amount in
   const std::int32_t count = m.Put(f1040::L6E, boxes + m.Value(f1040::L6C_LIVED) + m.Value(f1040::L6C_APART) +
                                                    m.Value(f1040::L6C_OTHER));
   m.Put(f1040::L36_EXEMPTIONS, count);
-  if (HasCopy(sys, kExemptionsWorksheet)) {
-    ComputeEachCopy(sys, kExemptionsWorksheet);
+  if (HasCopy(sys, forms::type::EXEMPWK)) {
+    ComputeEachCopy(sys, forms::type::EXEMPWK);
     return m.Value(f1040::L36);
   }
   if (NeedsExemptionsWorksheet(status, count, income)) {
-    const int index = AddFormCopy(sys, kExemptionsWorksheet);
+    const int index = AddFormCopy(sys, forms::type::EXEMPWK);
     if (index > 0) {
       ComputeCopyAt(sys, index);
       return m.Value(f1040::L36);
@@ -94,9 +91,9 @@ Amount ComputeExemptions(core::System& sys, MainLines& m, char status, Amount in
 // The Form 8615 amount: the tax of a child under 14 at the parents' rate.
 Amount ComputeChildTax(core::System& sys, MainLines& m) {
   Amount tax = 0;
-  if (HasCopy(sys, kForm8615)) {
-    ComputeEachCopy(sys, kForm8615);
-    tax = m.Supply(f1040::L38_F8615, SumPublished(sys, kForm8615, f8615_summary::kTax));
+  if (HasCopy(sys, forms::type::F8615)) {
+    ComputeEachCopy(sys, forms::type::F8615);
+    tax = m.Supply(f1040::L38_F8615, SumPublished(sys, forms::type::F8615, f8615_summary::kTax));
   } else {
     tax = m.Put(f1040::L38_F8615, 0);
   }
@@ -107,8 +104,8 @@ Amount ComputeChildTax(core::System& sys, MainLines& m) {
 // Line 38e: the tax the parents' elections for their children's income add.
 Amount ComputeElectionTax(core::System& sys, MainLines& m) {
   Amount tax = 0;
-  if (HasCopy(sys, kForm8814)) {
-    tax = m.Supply(f1040::L38E, SumPublished(sys, kForm8814, f8814_summary::kTax));
+  if (HasCopy(sys, forms::type::F8814)) {
+    tax = m.Supply(f1040::L38E, SumPublished(sys, forms::type::F8814, f8814_summary::kTax));
   } else {
     tax = m.Put(f1040::L38E, 0);
   }
@@ -138,7 +135,7 @@ void AddLumpSumForms(core::System& sys) {
   for (int person = 0; person < 2; ++person) {
     if (Total(sys, totals::kLumpCapitalGain + person) <= 0 && Total(sys, totals::kLumpOrdinary + person) <= 0) continue;
     if (!PersonLacksOwnCopy(sys, kForm4972Summary, f4972_summary::kOwner, person)) continue;
-    const int index = AddFormCopy(sys, kForm4972);
+    const int index = AddFormCopy(sys, forms::type::F4972);
     if (index > 0) ComputeCopyAt(sys, index);
   }
 }
@@ -146,14 +143,14 @@ void AddLumpSumForms(core::System& sys) {
 // Line 39: the lump-sum distribution tax of the Forms 4972, with box b.
 void ComputeAdditionalTaxes(core::System& sys, MainLines& m) {
   if (!m.Has(f1040::L39)) return;
-  ComputeCopiesOf(sys, kForm4972);
+  ComputeCopiesOf(sys, forms::type::F4972);
   AddLumpSumForms(sys);
-  if (!HasCopy(sys, kForm4972)) {
+  if (!HasCopy(sys, forms::type::F4972)) {
     SetTotal(sys, totals::kForm4972Tax, 0);
     PutBox(m, f1040::L39B, false);
     return;
   }
-  const Amount tax = SumPublished(sys, kForm4972, f4972_summary::kTax);
+  const Amount tax = SumPublished(sys, forms::type::F4972, f4972_summary::kTax);
   SetTotal(sys, totals::kForm4972Tax, tax);
   PutBox(m, f1040::L39B, m.Supply(f1040::L39, tax) > 0);
 }

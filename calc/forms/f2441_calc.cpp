@@ -15,6 +15,7 @@
 #include "calc/main_lines.h"
 #include "calc/rounding.h"
 #include "forms/f2441_fields.h"
+#include "forms/form_types.h"
 #include "forms/provider_fields.h"
 #include "forms/sch2_fields.h"
 
@@ -53,16 +54,15 @@ void ClearMarker(FormLines& form, F field) {
 // Lines 1 and 2. With the care-provider list the providers are listed there, the form shows
 // the statement markers in their place, and the list's total is the expenses paid.
 Amount PutProviders(core::System& sys, FormLines& form) {
-  const std::uint8_t list = forms::provider::kFormType;
-  if (!HasCopy(sys, list)) {
+  if (!HasCopy(sys, forms::type::PROVIDER)) {
     ClearMarker(form, F::NAME_1);
     ClearMarker(form, F::AMOUNT_LABEL);
     Amount paid = 0;
     for (const ProviderRow& row : kProviderRows) paid += form.Value(row.amount);
     return form.Put(F::L2, paid);
   }
-  ComputeEachCopy(sys, list);
-  const Amount paid = FormLines(sys, list).Value(forms::provider::TOTAL);
+  ComputeEachCopy(sys, forms::type::PROVIDER);
+  const Amount paid = FormLines(sys, forms::type::PROVIDER).Value(forms::provider::TOTAL);
   for (const ProviderRow& row : kProviderRows) {
     for (const F text : {row.name, row.id, row.address}) form.PutText(text, "");
     form.Put(row.amount, 0);

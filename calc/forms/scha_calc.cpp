@@ -14,6 +14,7 @@
 #include "calc/main_lines.h"
 #include "calc/owner_details.h"
 #include "calc/rounding.h"
+#include "forms/form_types.h"
 #include "forms/itemwk_fields.h"
 #include "forms/scha_fields.h"
 
@@ -26,7 +27,6 @@ using A = scha::Field;
 using M = forms::f1040::Field;
 
 constexpr std::uint8_t kForm2106 = 15;
-constexpr std::uint8_t kItemizedWorksheet = forms::itemwk::kFormType;
 
 // Rates in hundredths of a percent.
 constexpr std::int32_t kMedicalFloor = 750;
@@ -97,13 +97,13 @@ Amount ComputeTotal(core::System& sys, FormLines& a, Amount income, char status)
   const bool limited = income > ItemizedLimitThreshold(status);
   a.Put(A::L26_NO, CheckBox(!limited));
   a.Put(A::L26_YES, CheckBox(limited));
-  if (HasCopy(sys, kItemizedWorksheet)) {
-    ComputeEachCopy(sys, kItemizedWorksheet);
+  if (HasCopy(sys, forms::type::ITEMWK)) {
+    ComputeEachCopy(sys, forms::type::ITEMWK);
   } else if (limited) {
-    const int index = AddFormCopy(sys, kItemizedWorksheet);
+    const int index = AddFormCopy(sys, forms::type::ITEMWK);
     if (index > 0) ComputeCopyAt(sys, index);
   }
-  if (!HasCopy(sys, kItemizedWorksheet)) a.Put(A::L26, total);
+  if (!HasCopy(sys, forms::type::ITEMWK)) a.Put(A::L26, total);
   return a.Value(A::L26);
 }
 

@@ -3,7 +3,9 @@
 // traits that do not fit together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -120,6 +122,29 @@ TEST(FormTraits, SetUpKindsAndRoutineArgumentsAreTheFixedOnes) {
     EXPECT_EQ(kFormTraits[t].setUp, want[t]) << t;
     EXPECT_EQ(kFormTraits[t].calcArgument, argument[t]) << t;
   }
+}
+
+TEST(FormTraits, TheRulesOfParticularFormsAreTheFixedOnes) {
+  std::array<int, 77> shares{};
+  shares[forms::type::F1040A] = forms::type::F1040;
+  shares[forms::type::SCH1] = forms::type::SCHB;
+  shares[forms::type::SCH2] = forms::type::F2441;
+  shares[forms::type::SCH3] = forms::type::SCHR;
+  const auto in = [](std::initializer_list<int> types, std::size_t t) {
+    return std::find(types.begin(), types.end(), static_cast<int>(t)) != types.end();
+  };
+  for (std::size_t t = 0; t < kFormTraits.size(); ++t) {
+    const forms::FormTraits& f = kFormTraits[t];
+    EXPECT_EQ(f.sharesRecordOf, shares[t]) << t;
+    EXPECT_EQ(f.ownerField, in({6, 14, 15, 43, 44}, t)) << t;
+    EXPECT_EQ(f.splitByPerson, in({14, 15, 22, 29, 34}, t)) << t;
+    EXPECT_EQ(f.onePerLine, in({24, 41, 59, 61}, t)) << t;
+    EXPECT_EQ(f.graphic, t != forms::type::F1040EZ) << t;
+  }
+  // The print modes that the catalogue flag does not give.
+  EXPECT_EQ(kFormTraits[forms::type::F8453].printMode, 'F');
+  EXPECT_EQ(kFormTraits[forms::type::COMPARE].printMode, 'F');
+  EXPECT_EQ(kFormTraits[forms::type::ESTWK].printMode, 'S');
 }
 
 // A tiny data set: a main form with two lines and one supporting form.

@@ -165,8 +165,8 @@ bool TraitStatement(const std::vector<std::string>& tok, int line, TraitsSource&
     traits.calcLine = line;
     return true;
   }
-  if (word == "owner" || word == "person") {
-    bool& flag = word == "owner" ? traits.owner : traits.person;
+  if (word == "owner" || word == "person" || word == "perline") {
+    bool& flag = word == "owner" ? traits.owner : word == "person" ? traits.person : traits.perLine;
     if (!Once(flag, word, error)) return true;
     if (tok.size() != 1) error = "'" + word + "' takes nothing after it";
     flag = true;

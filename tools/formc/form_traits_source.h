@@ -40,6 +40,7 @@ struct TraitsSource {
   int calcLine = 0;
   bool owner = false;   // the first field says whose form it is and starts as the taxpayer's
   bool person = false;  // the taxpayer's and the spouse's copies print at places of their own
+  bool perLine = false; // a line holds at most one copy of it, found through the line's state
   std::vector<AttachSource> attach;
   std::optional<PrintSource> print;
   std::optional<int> list;  // place in the list of form types

@@ -36,6 +36,7 @@ struct Row {
   std::string calc = "none";
   bool owner = false;
   bool person = false;
+  bool perLine = false;
   char mode = 'D';
   bool graphic = true;
 };
@@ -78,6 +79,7 @@ class TraitsCompiler {
       row.calc = t.calc.value_or("none");
       row.owner = t.owner;
       row.person = t.person;
+      row.perLine = t.perLine;
       if (t.shares) {
         if (const TraitsUnit* other = Find(u, *t.shares, t.sharesLine)) {
           row.shares = other->source->formType;
@@ -207,6 +209,7 @@ class TraitsCompiler {
         "  CopyArgument calcArgument = CopyArgument::kNone;\n"
         "  bool ownerField = false;         // its first field says whose form it is, '1' at first\n"
         "  bool splitByPerson = false;      // the spouse's copies print at a place of their own\n"
+        "  bool onePerLine = false;         // a line holds at most one copy, found by its state byte\n"
         "  char printMode = 'D';            // 'F' the forms mode, 'S' the substitute mode, 'D' Draft\n"
         "  bool graphic = true;             // false: Graphic mode prints it in Draft\n"
         "};\n\n";
@@ -215,7 +218,8 @@ class TraitsCompiler {
       const Row& r = rows[t];
       out += "    {" + std::to_string(r.dataSize) + ", SetUpKind::" + SetUpEnumerator(r.setUp) + ", " +
              std::to_string(r.shares) + ", CopyArgument::" + CalcEnumerator(r.calc) + ", " +
-             (r.owner ? "true" : "false") + ", " + (r.person ? "true" : "false") + ", '" + r.mode + "', " +
+             (r.owner ? "true" : "false") + ", " + (r.person ? "true" : "false") + ", " +
+             (r.perLine ? "true" : "false") + ", '" + r.mode + "', " +
              (r.graphic ? "true" : "false") + "},  // " + std::to_string(t) + "\n";
     }
     out += "}};\n\n";
