@@ -9,6 +9,7 @@
 namespace kelvra::core {
 
 void ClearReturnInMemory(System& sys) {
+  sys.openReturn = platform::NameLock();
   sys.CurrentReturnName.assign(kReturnNameLength, ' ');
   sys.ReturnDescription.assign(kReturnDescriptionLength, ' ');
   ResetReturn(sys);

@@ -12,6 +12,7 @@
 #include "core/screen_store.h"
 #include "core/temp_work_file.h"
 #include "core/upper_layers.h"
+#include "platform/name_locks.h"
 #include "platform/platform.h"
 #include "ui/toolkit.h"
 
@@ -55,6 +56,9 @@ struct System {
   ClientBlocks clientBlocks;
   Options options;
   TempWorkFile temp;
+  // While the screen program has a saved return open for editing, the lock that keeps other
+  // programs from replacing its file; no lock otherwise.
+  platform::NameLock openReturn;
   UpperLayers upper;
 };
 

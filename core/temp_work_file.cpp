@@ -3,13 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <random>
-
-#include <unistd.h>
 
 #include "core/join_path.h"
 #include "platform/dos_files.h"
 #include "platform/dos_path.h"
+#include "platform/unique_files.h"
 
 namespace kelvra::core {
 
@@ -46,36 +44,17 @@ bool CopyBytes(platform::DosFileSystem& fs, int from, int to) {
   }
 }
 
-constexpr std::string_view kNameDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::uint32_t kClaimNames = 36 * 36 * 36;
-
-// The name the claim tries first: a different one for each process and each claim, so that
-// programs started together rarely meet on one name.
-std::uint32_t FirstClaimName() {
-  static std::uint32_t claims = 0;
-  std::random_device random;
-  return (random() ^ static_cast<std::uint32_t>(::getpid()) * 2654435761u ^ ++claims) % kClaimNames;
-}
-
-std::string ClaimName(std::string_view tempDirectory, std::uint32_t n) {
-  std::string base(kTempWorkFileName);
-  for (int i = 0; i < 3; ++i, n /= 36) base += kNameDigits[n % 36];
-  return JoinPath(tempDirectory, base, kTempWorkFileExtension);
-}
 
 // Creates a file of the claim pattern exclusively; its name, or nothing.
 std::optional<std::string> CreateClaimedFile(platform::DosFileSystem& fs, std::string_view tempDirectory) {
-  const std::uint32_t first = FirstClaimName();
-  for (std::uint32_t i = 0; i < kClaimNames; ++i) {
-    std::string name = ClaimName(tempDirectory, (first + i) % kClaimNames);
-    const platform::DosResult made = fs.CreateNew(name);
-    if (made) {
-      fs.Close(static_cast<int>(made.value));
-      return name;
-    }
-    if (made.error != platform::DosError::kFileExists) return std::nullopt;
-  }
-  return std::nullopt;
+  platform::UniqueFile made = platform::CreateUniqueFile(fs, kClaimNames, [tempDirectory](std::uint32_t n) {
+    const std::string name = std::string(kTempWorkFileName) + platform::NameDigit(n, 0) +
+                             platform::NameDigit(n, 1) + platform::NameDigit(n, 2);
+    return JoinPath(tempDirectory, name, kTempWorkFileExtension);
+  });
+  if (!made.ok()) return std::nullopt;
+  return std::move(made.path);
 }
 
 }  // namespace

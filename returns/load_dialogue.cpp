@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "returns/file_list.h"
+#include "returns/return_save.h"
 #include "ui/messages.h"
 
 namespace kelvra::returns {
@@ -21,7 +22,7 @@ int LoadDialogue(core::System& sys, ReturnList& list, const ReturnReader& read) 
   sys.CurrentReturnName = name;
   sys.CurrentReturnName.resize(core::kReturnNameLength, ' ');
   ui::ShowNotice(sys.tk, "Loading tax return...");
-  if (!read || read(sys) != 1) return 27;
+  if (ReadReturnForEditing(sys, sys.options.DataDirectory, read) != 1) return 27;
   ui::ClearNotice(sys.tk);
   return 1;
 }

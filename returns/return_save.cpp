@@ -3,11 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/copy_selection.h"
 #include "core/join_path.h"
 #include "platform/dos_files.h"
 #include "platform/dos_path.h"
+#include "platform/name_locks.h"
+#include "platform/unique_files.h"
 #include "returns/return_writer.h"
 #include "ui/messages.h"
 
@@ -23,12 +26,13 @@ std::string WithoutBlanks(std::string_view text) {
   return out;
 }
 
-// Copies the file at from to a new file at to and commits it; false when any step fails.
+// Copies the file at from into the file at to, which exists already, and commits it; false
+// when any step fails.
 bool CopyCommitted(platform::DosFileSystem& files, const std::string& from, const std::string& to) {
   const platform::DosResult in = files.Open(from, platform::DosAccess::kRead);
   if (!in.ok()) return false;
   const int source = static_cast<int>(in.value);
-  const platform::DosResult out = files.Create(to);
+  const platform::DosResult out = files.Open(to, platform::DosAccess::kReadWrite);
   if (!out.ok()) {
     files.Close(source);
     return false;
@@ -55,14 +59,99 @@ bool CopyCommitted(platform::DosFileSystem& files, const std::string& from, cons
   return copied;
 }
 
-// Saves through the .$$$ file; the paths are those of the return file, the file being written
-// and the backup. The old file is not touched until the new one is whole on the disk: then a
-// copy of it becomes the backup when the preparer wants one, and the new file takes its name
-// in one step. The backup is a copy rather than the old file renamed so that the return's
-// own name holds a whole return at every moment, even between the two steps.
-int ReplaceReturnFile(core::System& sys, const std::string& returnPath,
-                      const std::string& savingPath, const std::string& backupPath,
-                      const ReplaceQuestion& askReplace) {
+constexpr std::uint32_t kTemporaryNames = 36 * 36;
+
+// A file of the save's own, NAME.$ and two letters or digits, created exclusively in the
+// save directory, so that saves side by side never write into one file.
+platform::UniqueFile CreateTemporaryFile(platform::DosFileSystem& files, std::string_view directory,
+                                         std::string_view name) {
+  return platform::CreateUniqueFile(files, kTemporaryNames, [directory, name](std::uint32_t n) {
+    const std::string extension{'.', kSavingExtension[1], platform::NameDigit(n, 0), platform::NameDigit(n, 1)};
+    return core::JoinPath(directory, name, extension);
+  });
+}
+
+// Deletes the file of a temporary path when the scope ends, whatever became of the save.
+class TemporaryFile {
+ public:
+  TemporaryFile(platform::DosFileSystem& files, platform::UniqueFile made)
+      : files_(files), path_(made.ok() ? std::move(made.path) : std::string()) {}
+  ~TemporaryFile() {
+    if (!path_.empty()) files_.Delete(path_);
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  explicit operator bool() const { return !path_.empty(); }
+  const std::string& path() const { return path_; }
+  // The file has taken another name: its own name is free, and may be another save's soon.
+  void Renamed() { path_.clear(); }
+
+ private:
+  platform::DosFileSystem& files_;
+  std::string path_;
+};
+
+// The lock of the name in a DOS directory; one that locks nothing when the directory
+// cannot be reached.
+platform::NameLock LockOfName(platform::DosFileSystem& files, std::string_view directory, std::string_view name,
+                              std::string* lockFile = nullptr) {
+  const platform::HostPath dir = files.ResolveHostPath(directory);
+  if (!dir.ok()) return {};
+  const std::string path = platform::NameLockFileIn(dir.path);
+  if (lockFile != nullptr) *lockFile = path;
+  return platform::NameLock::For(path, name);
+}
+
+// The write lock of the return's name, held while the scope lasts: saves of one return by
+// programs side by side run one after the other. It is the editor's own lock when the
+// screen program has this return open; otherwise a lock of the save's own. InUseElsewhere
+// when another program has the return open for editing. Where no lock can be had (a file
+// system without locks) the save goes on unlocked, as it always did.
+class SaveLock {
+ public:
+  SaveLock(core::System& sys, std::string_view directory, std::string_view name) {
+    std::string lockFile;
+    own_ = LockOfName(sys.host.files, directory, name, &lockFile);
+    lock_ = sys.openReturn.Is(lockFile, name) ? &sys.openReturn : &own_;
+    if (lock_->TakeWriteLock() != platform::NameLock::Result::kDone) return;
+    held_ = true;
+    inUse_ = !lock_->HoldsOpenLock() && lock_->TestOpenLock() == platform::NameLock::Result::kHeldElsewhere;
+  }
+  ~SaveLock() {
+    if (held_) lock_->ReleaseWriteLock();
+  }
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+  bool InUseElsewhere() const { return inUse_; }
+  bool Held() const { return held_; }
+
+ private:
+  platform::NameLock own_;
+  platform::NameLock* lock_ = nullptr;
+  bool held_ = false;
+  bool inUse_ = false;
+};
+
+// The temporary files that saves of this name killed half-way left behind. Only called with
+// the name's write lock held, when no other save of the name can be under way.
+void RemoveLeftovers(platform::DosFileSystem& files, std::string_view directory, std::string_view name) {
+  const std::string pattern = core::JoinPath(directory, name, std::string{'.', kSavingExtension[1], '?', '?'});
+  std::vector<std::string> leftovers;
+  platform::DosFindData found;
+  for (platform::DosResult r = files.FindFirst(pattern, 0, found); r.ok(); r = files.FindNext(found)) {
+    leftovers.push_back(core::JoinPath(directory, found.name));
+  }
+  for (const std::string& path : leftovers) files.Delete(path);
+}
+
+// Saves through a temporary file of its own; the paths are those of the return file and the
+// backup. The old file is not touched until the new one is whole on the disk: then, when the
+// preparer wants a backup, a copy of the old file is made under a second temporary name and
+// committed, and takes the backup's name in one step (a backup is never half a file); last
+// the new file takes the return's name in one step. So the return's own name holds a whole
+// return at every moment.
+int ReplaceReturnFile(core::System& sys, std::string_view directory, const std::string& returnPath,
+                      const std::string& backupPath, const ReplaceQuestion& askReplace) {
   platform::DosFileSystem& files = sys.host.files;
   sys.CriticalErrorCode = core::kNoCriticalError;
   bool keepBackup = false;
@@ -76,20 +165,34 @@ int ReplaceReturnFile(core::System& sys, const std::string& returnPath,
     return 0;
   }
 
-  if (WriteReturn(sys, savingPath) == 0) return 0;
-  if (keepBackup) {
-    files.Delete(backupPath);
+  const SaveLock lock(sys, directory, sys.CurrentReturnName);
+  if (lock.InUseElsewhere()) {
+    ui::ShowMessage(sys.tk, ui::msg::kReturnInUse);
+    return 0;
+  }
+  if (lock.Held()) RemoveLeftovers(files, directory, sys.CurrentReturnName);
+  TemporaryFile saving(files, CreateTemporaryFile(files, directory, sys.CurrentReturnName));
+  if (!saving) {
+    ui::ShowMessage(sys.tk, sys.CriticalErrorCode == core::kNoCriticalError ? ui::msg::kInvalidFilename
+                                                                             : ui::msg::kDiskDriveError);
+    return 0;
+  }
+  if (WriteReturn(sys, saving.path()) == 0) return 0;
+  if (keepBackup && files.FileExists(returnPath)) {
+    TemporaryFile backup(files, CreateTemporaryFile(files, directory, sys.CurrentReturnName));
     // Without its backup the old return stays where it is, and the new one is not saved.
-    if (!CopyCommitted(files, returnPath, backupPath)) {
-      files.Delete(backupPath);
+    if (!backup || !CopyCommitted(files, returnPath, backup.path()) ||
+        !files.Replace(backup.path(), backupPath).ok()) {
       ui::ShowMessage(sys.tk, ui::msg::kDiskDriveError);
       return 0;
     }
+    backup.Renamed();
   }
-  if (!files.Replace(savingPath, returnPath).ok()) {
+  if (!files.Replace(saving.path(), returnPath).ok()) {
     ui::ShowMessage(sys.tk, ui::msg::kCantWriteReturn);
     return 0;
   }
+  saving.Renamed();
   return 1;
 }
 
@@ -116,16 +219,35 @@ int SaveReturnFile(core::System& sys, std::string_view saveDirectory,
     return 0;
   }
   const std::string returnPath = core::JoinPath(saveDirectory, sys.CurrentReturnName, kReturnExtension);
-  const std::string savingPath = core::JoinPath(saveDirectory, sys.CurrentReturnName, kSavingExtension);
   const std::string backupPath = core::JoinPath(saveDirectory, sys.CurrentReturnName, kBackupExtension);
 
   const std::uint8_t screen = sys.screens.CurrentScreenType;
   const std::uint8_t copy = screen < core::kFormTypeCount ? sys.forms[screen].CurrentCopy : 0;
 
-  const int result = ReplaceReturnFile(sys, returnPath, savingPath, backupPath, askReplace);
-  sys.host.files.Delete(savingPath);
+  const int result = ReplaceReturnFile(sys, saveDirectory, returnPath, backupPath, askReplace);
   if (screen != 0 && sys.screens.MakeScreenCurrent(screen) == 1) core::SelectCopy(sys, screen, copy);
   if (result == 1) sys.ReturnUnchanged = 1;
+  return result;
+}
+
+void HoldReturnOpen(core::System& sys, std::string_view directory) {
+  std::string lockFile;
+  platform::NameLock lock = LockOfName(sys.host.files, directory, sys.CurrentReturnName, &lockFile);
+  if (sys.openReturn.Is(lockFile, sys.CurrentReturnName)) return;
+  sys.openReturn = platform::NameLock();
+  if (lock.TakeOpenLock() == platform::NameLock::Result::kDone) sys.openReturn = std::move(lock);
+}
+
+int ReadReturnForEditing(core::System& sys, std::string_view directory,
+                         const std::function<int(core::System&)>& read) {
+  sys.openReturn = platform::NameLock();
+  platform::NameLock lock = LockOfName(sys.host.files, directory, sys.CurrentReturnName);
+  const bool writeLocked = lock.TakeWriteLock() == platform::NameLock::Result::kDone;
+  const int result = read ? read(sys) : 0;
+  if (result == 1 && lock.TakeOpenLock() == platform::NameLock::Result::kDone) {
+    if (writeLocked) lock.ReleaseWriteLock();
+    sys.openReturn = std::move(lock);
+  }
   return result;
 }
 

@@ -195,6 +195,7 @@ int SaveDialogue(core::System& sys) {
     record.Set(kNameText, sys.CurrentReturnName);
     if (SaveReturnFile(sys, directory, [&sys] { return AskToReplace(sys); }) == 1) {
       if (sys.CurrentReturnName != oldName) sys.options.DirectoryStale = true;
+      HoldReturnOpen(sys, directory);
       result = 1;
       break;
     }

@@ -71,6 +71,7 @@ constexpr std::array<std::string_view, msg::kMessageCount> kMessageTable = {
     "1Enter the month and day as MM-DD (07-01)",
     "1Not available in this version.",
     "1Nothing to print for this return",
+    "1Return in use by another program.",
 };
 
 }  // namespace

@@ -70,8 +70,9 @@ inline constexpr MessageCode kBadMonthDay = 55;
 // A command of the menus or the editor whose function this version does not have yet.
 inline constexpr MessageCode kNotAvailable = 56;
 inline constexpr MessageCode kNothingToPrint = 57;
+inline constexpr MessageCode kReturnInUse = 58;
 // One past the last code of the table.
-inline constexpr MessageCode kMessageCount = 58;
+inline constexpr MessageCode kMessageCount = 59;
 }  // namespace msg
 
 // The stored text of a message, class digit first; empty for a code the table does not use.

@@ -69,7 +69,9 @@ class ReturnJsonTest : public ::testing::Test {
   std::vector<std::string> SavedFiles() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(home_)) {
-      if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+      // Hidden files (the lock file of saves side by side) are no return's.
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file() && name.front() != '.') names.push_back(name);
     }
     return names;
   }

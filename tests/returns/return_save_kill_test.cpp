@@ -1,6 +1,6 @@
-// A save cut short by the death of the process: whichever step of the .$$$ / .BAK sequence it
-// dies before, the return file left on the disk loads, and holds the old return or the new
-// one whole.
+// A save cut short by the death of the process: whichever step of the save sequence it dies
+// before, the return file left on the disk loads and holds the old return or the new one
+// whole, and the backup is whole or not made.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdint>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -81,7 +83,6 @@ TEST_F(KilledSaveTest, EveryStepLeavesTheOldReturnOrTheNewOneWhole) {
     const bool keep = answer == ReplaceAnswer::kReplaceKeepingBackup;
     SCOPED_TRACE(keep ? "keeping the backup" : "without a backup");
     bool sawOld = false;
-    bool sawNew = false;
     int kill = 1;
     for (;; ++kill) {
       // Each child starts from the old return, on the disk and in memory.
@@ -90,22 +91,27 @@ TEST_F(KilledSaveTest, EveryStepLeavesTheOldReturnOrTheNewOneWhole) {
       ASSERT_EQ(Load(oldFile), 1);
       const bool killed = SaveKilledBefore(kill, answer);
       const std::int32_t wages = SavedWages();
+      // The backup is the one before or the old return whole, never a part of it.
+      const std::string backup = tmp.Read("c/TAX/SMITH.BAK");
+      EXPECT_TRUE(backup == "older" || (keep && backup == oldFile))
+          << backup.size() << " bytes, killed before step " << kill;
       if (!killed) {
         EXPECT_EQ(wages, kNewWages);
-        EXPECT_EQ(tmp.Read("c/TAX/SMITH.BAK"), keep ? oldFile : "older");
-        EXPECT_FALSE(tmp.Exists("c/TAX/SMITH.$$$"));
+        EXPECT_EQ(backup, keep ? oldFile : "older");
+        // What the killed saves left is gone too: only the return, its backup and the lock.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Sub("c/TAX")),
+                                std::filesystem::directory_iterator()),
+                  3);
         break;
       }
       EXPECT_TRUE(wages == kOldWages || wages == kNewWages) << wages << ", killed before step " << kill;
       sawOld = sawOld || wages == kOldWages;
-      sawNew = sawNew || wages == kNewWages;
       ASSERT_LT(kill, 100) << "the save never ends";
     }
-    // At least the write, its commit and the replace were each cut off, and the kills fell
-    // on both sides of the replace (the steps after it put the current copy back).
-    EXPECT_GE(kill, 4);
+    // At least the write, its commit and the replace were each cut off (with a backup, its
+    // copy, commit and rename too).
+    EXPECT_GE(kill, keep ? 7 : 4);
     EXPECT_TRUE(sawOld);
-    EXPECT_TRUE(sawNew);
   }
 }
 

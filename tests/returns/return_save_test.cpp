@@ -1,12 +1,17 @@
-// Saving a return: the .$$$ / .BAK sequence, what a failed write leaves, and the names and
+// Saving a return: the temporary file and .BAK sequence, the locks of programs side by side, what a failed write leaves, and the names and
 // directories that are refused or completed.
 #include "returns/return_save.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
+#include <filesystem>
 
+#include "platform/name_locks.h"
 #include "returns/return_writer.h"
 #include "tests/returns/return_fixture.h"
 
@@ -51,6 +56,19 @@ class SaveTest : public ReturnFileTest {
     return {bytes.begin(), bytes.end()};
   }
 
+  // The save's temporary files (SMITH.$ and two more characters) left in the directory.
+  int TemporaryFiles() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp.Sub("c/TAX"))) {
+      count += entry.path().filename().string().rfind("SMITH.$", 0) == 0 ? 1 : 0;
+    }
+    return count;
+  }
+  // The lock another program side by side takes on SMITH in C:\TAX.
+  platform::NameLock OtherProgramsLock() {
+    return platform::NameLock::For(platform::NameLockFileIn(tmp.Sub("c/TAX")), "SMITH");
+  }
+
   int questions = 0;
 };
 
@@ -59,7 +77,7 @@ TEST_F(SaveTest, ANewReturnIsSavedWithoutAQuestion) {
   ASSERT_EQ(Save(ReplaceAnswer::kDoNotSave), 1);
   EXPECT_EQ(questions, 0);
   EXPECT_EQ(Saved(), Golden());
-  EXPECT_FALSE(tmp.Exists("c/TAX/SMITH.$$$"));
+  EXPECT_EQ(TemporaryFiles(), 0);
   EXPECT_FALSE(tmp.Exists("c/TAX/SMITH.BAK"));
   EXPECT_EQ(sys.ReturnUnchanged, 1);
   // The main form was current before the save walked the W-2s, and is again.
@@ -85,7 +103,7 @@ TEST_F(SaveTest, AnExistingReturnIsReplacedAsThePreparerAnswers) {
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(Saved(), c.r93 != nullptr ? std::string(c.r93) : golden);
     EXPECT_EQ(tmp.Read("c/TAX/SMITH.BAK"), c.bak);
-    EXPECT_FALSE(tmp.Exists("c/TAX/SMITH.$$$"));
+    EXPECT_EQ(TemporaryFiles(), 0);
   }
 }
 
@@ -98,7 +116,7 @@ TEST_F(SaveTest, AFailedWriteLeavesTheOldReturnWhole) {
     EXPECT_EQ(SaveOnAFullDisk(answer), 0);
     EXPECT_EQ(Saved(), "old");
     EXPECT_EQ(tmp.Read("c/TAX/SMITH.BAK"), "older");
-    EXPECT_FALSE(tmp.Exists("c/TAX/SMITH.$$$"));
+    EXPECT_EQ(TemporaryFiles(), 0);
     EXPECT_EQ(sys.ReturnUnchanged, 0);
     EXPECT_TRUE(Shows("Diskette error (probably full)"));
   }
@@ -106,12 +124,56 @@ TEST_F(SaveTest, AFailedWriteLeavesTheOldReturnWhole) {
 }
 
 TEST_F(SaveTest, AFileThatCannotBeCreatedIsAnInvalidFilename) {
-  tmp.MakeDir("c/TAX/SMITH.$$$");
+  EXPECT_EQ(SaveReturnFile(sys, "C:\\TAX\\NOSUCH", [] { return ReplaceAnswer::kReplaceKeepingBackup; }), 0);
+  EXPECT_TRUE(Shows("Invalid filename"));
+}
+
+// Another program has the return open for editing: the save is refused with the reason, the
+// file stays as it was and the return in memory keeps its work. The program that holds the
+// return open saves it as often as it likes, and once the holder lets go anyone may.
+TEST_F(SaveTest, AReturnOpenInAnotherProgramIsNotReplaced) {
   tmp.Write("c/TAX/SMITH.R93", "old");
+  platform::NameLock editor = OtherProgramsLock();
+  ASSERT_EQ(editor.TakeOpenLock(), platform::NameLock::Result::kDone);
+  sys.ReturnUnchanged = 0;
   EXPECT_EQ(Save(ReplaceAnswer::kReplaceKeepingBackup), 0);
+  EXPECT_TRUE(Shows("Return in use by another program."));
   EXPECT_EQ(Saved(), "old");
   EXPECT_FALSE(tmp.Exists("c/TAX/SMITH.BAK"));
-  EXPECT_TRUE(Shows("Invalid filename"));
+  EXPECT_EQ(TemporaryFiles(), 0);
+  EXPECT_EQ(sys.ReturnUnchanged, 0);
+  EXPECT_EQ(Number(7), 123'456);
+
+  // The same return saved as the holder: this program now has it open, the other does not.
+  editor = platform::NameLock();
+  HoldReturnOpen(sys, "C:\\TAX");
+  EXPECT_EQ(OtherProgramsLock().TestOpenLock(), platform::NameLock::Result::kHeldElsewhere);
+  EXPECT_EQ(Save(ReplaceAnswer::kReplaceWithoutBackup), 1);
+  EXPECT_EQ(Saved(), Golden());
+  platform::NameLock script = OtherProgramsLock();
+  EXPECT_EQ(script.TakeOpenLock(), platform::NameLock::Result::kHeldElsewhere);
+  sys.openReturn = platform::NameLock();
+  EXPECT_EQ(script.TakeOpenLock(), platform::NameLock::Result::kDone);
+}
+
+// Loading for editing waits for a save of the return under way, and keeps the return's open
+// lock only when the load succeeded and nobody else has it.
+TEST_F(SaveTest, ReadingForEditingWaitsForASaveAndTakesTheOpenLock) {
+  platform::NameLock saver = OtherProgramsLock();
+  ASSERT_EQ(saver.TakeWriteLock(), platform::NameLock::Result::kDone);
+  std::atomic<bool> saved = false;
+  std::thread save([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    saved = true;
+    saver.ReleaseWriteLock();
+  });
+  EXPECT_EQ(ReadReturnForEditing(sys, "C:\\TAX", [&saved](core::System&) { return saved ? 1 : 0; }), 1);
+  save.join();
+  EXPECT_TRUE(sys.openReturn.HoldsOpenLock());
+  EXPECT_EQ(OtherProgramsLock().TestOpenLock(), platform::NameLock::Result::kHeldElsewhere);
+  EXPECT_EQ(ReadReturnForEditing(sys, "C:\\TAX", [](core::System&) { return 0; }), 0);
+  EXPECT_FALSE(sys.openReturn.HoldsOpenLock());
+  EXPECT_EQ(OtherProgramsLock().TestOpenLock(), platform::NameLock::Result::kDone);
 }
 
 TEST_F(SaveTest, AnUnreachableDirectoryIsADiskDriveError) {

@@ -1,0 +1,121 @@
+#include "platform/name_locks.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cctype>
+#include <utility>
+
+namespace kelvra::platform {
+namespace {
+
+constexpr int kWriteSlot = 0;
+constexpr int kOpenSlot = 1;
+constexpr std::size_t kNameChars = 8;
+
+// Each name gets a place of its own in the lock file: its upper-case characters, seven bits
+// each, make a number below 2^56, and the name's two locks are the two bytes at twice that
+// number (byte-range locks need no bytes in the file).
+std::uint64_t NameKey(std::string_view name) {
+  std::uint64_t key = 0;
+  std::size_t used = 0;
+  for (const char c : name) {
+    if (c == ' ' || used == kNameChars) continue;
+    key = key << 7 | (static_cast<std::uint64_t>(std::toupper(static_cast<unsigned char>(c))) & 0x7F);
+    ++used;
+  }
+  return key;  // no name character is 0, so no two names share a number
+}
+
+std::string Upper(std::string_view name) {
+  std::string out;
+  for (const char c : name) {
+    if (c != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return out.substr(0, kNameChars);
+}
+
+// fcntl on one byte through the open file description; EINTR is retried.
+int LockByte(int fd, int command, short type, std::int64_t at, struct flock* result = nullptr) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = static_cast<off_t>(at);
+  lock.l_len = 1;
+  int rc = 0;
+  while ((rc = ::fcntl(fd, command, &lock)) != 0 && errno == EINTR) {
+  }
+  if (result != nullptr) *result = lock;
+  return rc;
+}
+
+NameLock::Result Failure() {
+  return errno == EAGAIN || errno == EACCES ? NameLock::Result::kHeldElsewhere : NameLock::Result::kNoLocks;
+}
+
+}  // namespace
+
+std::string NameLockFileIn(const std::string& hostDirectory) {
+  std::string path = hostDirectory;
+  if (path.empty() || path.back() != '/') path += '/';
+  return path + std::string(kNameLockFile);
+}
+
+NameLock::NameLock(NameLock&& other) noexcept { *this = std::move(other); }
+
+NameLock& NameLock::operator=(NameLock&& other) noexcept {
+  if (this == &other) return *this;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = std::exchange(other.fd_, -1);
+  file_ = std::move(other.file_);
+  name_ = std::move(other.name_);
+  key_ = other.key_;
+  holdsOpen_ = std::exchange(other.holdsOpen_, false);
+  return *this;
+}
+
+NameLock::~NameLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+NameLock NameLock::For(const std::string& lockFile, std::string_view name) {
+  NameLock lock;
+  lock.file_ = lockFile;
+  lock.name_ = Upper(name);
+  lock.key_ = NameKey(name);
+  // O_NONBLOCK: a FIFO in the lock file's place must not hold the program up.
+  lock.fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  return lock;
+}
+
+bool NameLock::Is(const std::string& lockFile, std::string_view name) const {
+  return fd_ >= 0 && file_ == lockFile && name_ == Upper(name);
+}
+
+std::int64_t NameLock::Slot(int which) const { return static_cast<std::int64_t>(key_ * 2 + which); }
+
+NameLock::Result NameLock::TakeWriteLock() {
+  if (fd_ < 0) return Result::kNoLocks;
+  return LockByte(fd_, F_OFD_SETLKW, F_WRLCK, Slot(kWriteSlot)) == 0 ? Result::kDone : Failure();
+}
+
+void NameLock::ReleaseWriteLock() {
+  if (fd_ >= 0) LockByte(fd_, F_OFD_SETLK, F_UNLCK, Slot(kWriteSlot));
+}
+
+NameLock::Result NameLock::TakeOpenLock() {
+  if (fd_ < 0) return Result::kNoLocks;
+  if (LockByte(fd_, F_OFD_SETLK, F_WRLCK, Slot(kOpenSlot)) != 0) return Failure();
+  holdsOpen_ = true;
+  return Result::kDone;
+}
+
+NameLock::Result NameLock::TestOpenLock() const {
+  if (fd_ < 0) return Result::kNoLocks;
+  struct flock found {};
+  if (LockByte(fd_, F_OFD_GETLK, F_WRLCK, Slot(kOpenSlot), &found) != 0) return Result::kNoLocks;
+  return found.l_type == F_UNLCK ? Result::kDone : Result::kHeldElsewhere;
+}
+
+}  // namespace kelvra::platform
