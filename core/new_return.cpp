@@ -5,6 +5,7 @@
 #include "core/copy_clear.h"
 #include "forms/f1040_fields.h"
 #include "core/main_menu.h"
+#include "forms/form_types.h"
 
 namespace kelvra::core {
 
@@ -22,10 +23,9 @@ void StartNewReturn(System& sys, std::uint8_t mainType) {
   sys.screens.CurrentScreenType = 0;
   sys.store.SwappedInType = 0;
 
-  constexpr std::uint8_t kForm1040 = forms::f1040::kFormType;
-  if (mainType != kForm1040) {
-    if (sys.screens.MakeScreenCurrent(kForm1040) == 1) ClearCopyData(sys, kForm1040);
-    sys.forms[kForm1040].CopyCount = 0;
+  if (mainType != forms::type::F1040) {
+    if (sys.screens.MakeScreenCurrent(forms::type::F1040) == 1) ClearCopyData(sys, forms::type::F1040);
+    sys.forms[forms::type::F1040].CopyCount = 0;
   }
   sys.forms[mainType].CopyCount = 0;
   // Making a main form's screen current counts it as the return's one copy.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/form_store.h"
 #include "core/join_path.h"
 #include "core/screen_reader.h"
 #include "platform/dos_files.h"
@@ -13,8 +14,6 @@ namespace kelvra::core {
 namespace {
 
 constexpr std::uint8_t kMenuType = 0;
-
-bool IsMainForm(std::uint8_t t) { return t == 1 || t == 2 || t == kLastFormType; }
 
 // The text buffer holds each line's text and its NUL one after the other.
 std::size_t TextBytesOf(const ui::ScreenPages& text) {
@@ -46,7 +45,7 @@ int ScreenStore::MakeScreenCurrent(std::uint8_t t) {
   }
 
   FormEntry& entry = forms_[t];
-  if (IsMainForm(t)) entry.CopyCount = 1;  // a main form is always one copy
+  if (IsMainFormType(t)) entry.CopyCount = 1;  // a main form is always one copy
   if (t == CurrentScreenType) return 1;
   // A type without a screen in the installed file has nothing to read on any drive.
   if (entry.ScreenOffset == 0) return 0;

@@ -18,6 +18,7 @@
 #include "returns/return_save.h"
 #include "ui/field_value.h"
 #include "ui/messages.h"
+#include "forms/form_traits.h"
 
 namespace kelvra::returns {
 
@@ -155,11 +156,11 @@ class ReturnLoader {
     sys_.store.copies[static_cast<std::size_t>(slot)] = copy;
     core::FormEntry& entry = sys_.forms[t];
 
-    if (t == 2 || t == core::kLastFormType) {
+    if (const std::uint8_t owner = forms::kFormTraits[t].sharesRecordOf; IsMainForm(t) && owner != 0) {
       // Forms 1040A and 1040EZ keep their lines in Form 1040's record: it starts empty.
-      if (sys_.screens.MakeScreenCurrent(1) != 1) return ui::msg::kErrorLoadingReturn;
-      core::ClearCopyData(sys_, 1);
-      sys_.forms[1].CopyCount = 0;
+      if (sys_.screens.MakeScreenCurrent(owner) != 1) return ui::msg::kErrorLoadingReturn;
+      core::ClearCopyData(sys_, owner);
+      sys_.forms[owner].CopyCount = 0;
     }
     if (sys_.screens.MakeScreenCurrent(t) != 1) return ui::msg::kErrorLoadingReturn;
     if (!IsMainForm(t)) ++entry.CopyCount;

@@ -9,13 +9,16 @@
 #include "platform/dos_files.h"
 #include "returns/return_records.h"
 #include "ui/field_value.h"
+#include "forms/form_traits.h"
 
 namespace kelvra::returns {
 
 namespace {
 
 // Types whose values are all computed from other copies: nothing of theirs is saved.
-bool HasComputedValuesOnly(std::uint8_t t) { return t == 49 || t == 50 || t == 51; }
+bool HasComputedValuesOnly(std::uint8_t t) {
+  return t < forms::kFormTraits.size() && forms::kFormTraits[t].setUp == forms::SetUpKind::kWorksheetView;
+}
 
 bool IsBlankText(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
