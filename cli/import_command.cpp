@@ -88,6 +88,17 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
     }
     calc::RecalcReturn(sys);
     session.ClearMessage();
+    // A figure the file gave that the recalculation replaced is named with both values: the
+    // file may have meant it, and "overridden": true keeps it.
+    const std::vector<std::string> replaced = ReplacedValues(sys, problems.given);
+    for (const std::string& line : replaced) {
+      io.err << "kelvra import: " << file << ": " << line << "\n";
+    }
+    if (!replaced.empty()) {
+      io.err << "kelvra import: the recalculation replaced " << replaced.size()
+             << (replaced.size() == 1 ? " value" : " values")
+             << " the file gave; give a field \"overridden\": true to keep its figure\n";
+    }
     const std::string saved = std::string(sys.CurrentReturnName.substr(0, sys.CurrentReturnName.find(' '))) +
                               std::string(returns::kReturnExtension);
     if (returns::SaveReturnFile(sys, sys.options.DataDirectory,

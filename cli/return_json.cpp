@@ -54,6 +54,17 @@ bool MakeLive(core::System& sys, int slot) {
   return core::IsMainFormType(t) || core::SelectCopy(sys, t, slot) == 1;
 }
 
+// A field's value as "value" shows it; empty when it holds none.
+std::string ShownValue(core::System& sys, const ui::FieldDef& def) {
+  const char cls = ui::FieldTypeOf(def);
+  if (cls == 'A') return TrimmedText(ui::ReadFieldText(sys.store, def));
+  const std::int32_t number = ui::ReadFieldNumber(sys.store, def);
+  return number == 0 ? std::string() : NumberText(cls, number);
+}
+
+// A shown value in a message: UTF-8, "blank" when there is none.
+std::string Shown(const std::string& value) { return value.empty() ? "blank" : Utf8Of(value); }
+
 ordered_json FieldsToJson(core::System& sys, std::uint8_t t) {
   ordered_json fields = ordered_json::object();
   const std::vector<ui::FieldDef>& defs = sys.screens.Form().fields.fields;
@@ -479,7 +490,12 @@ class Importer {
       } else {
         ui::WriteFieldNumber(sys_.store, def, std::get<std::int32_t>(value.value));
       }
-      if (overridden) state[*number] |= core::kOverriddenValue;
+      if (overridden) {
+        state[*number] |= core::kOverriddenValue;
+      } else {
+        const int ordinal = sys_.store.copies[static_cast<std::size_t>(entry.slot)].Ordinal;
+        problems_.given.push_back(GivenValue{label, entry.type, ordinal, *number, ShownValue(sys_, def)});
+      }
     }
   }
 
@@ -531,6 +547,24 @@ ImportProblems ReturnFromJson(core::System& sys, std::string_view text, std::str
   }
   Importer(sys, problems).Build(input.doc, name);
   return problems;
+}
+
+std::vector<std::string> ReplacedValues(core::System& sys, const std::vector<GivenValue>& given) {
+  std::vector<std::string> lines;
+  for (const GivenValue& g : given) {
+    const int slot = core::IsMainFormType(g.type) ? 0 : core::FindCopy(sys, g.type, g.ordinal);
+    const std::string name = g.copyLabel + ": " + FieldNameOf(g.type, g.field);
+    if (slot < 0 || (slot > 0 && sys.store.copies[static_cast<std::size_t>(slot)].CopyType != g.type)) {
+      lines.push_back(name + ": " + Shown(g.text) + " given; the recalculation took the copy away");
+      continue;
+    }
+    if (!MakeLive(sys, slot)) continue;
+    const std::vector<ui::FieldDef>& defs = sys.screens.Form().fields.fields;
+    if (g.field >= defs.size()) continue;
+    const std::string now = ShownValue(sys, defs[g.field]);
+    if (now != g.text) lines.push_back(name + ": " + Shown(g.text) + " given, " + Shown(now) + " computed");
+  }
+  return lines;
 }
 
 }  // namespace kelvra::cli

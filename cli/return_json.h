@@ -28,9 +28,21 @@ namespace kelvra::cli {
 // of the table is live. Empty-field copies still list "fields": {}.
 nlohmann::ordered_json ReturnToJson(core::System& sys);
 
-// What building a return from JSON found wrong; nothing when it is whole.
+// A value the JSON gave a field without "overridden": true, as the field held it once
+// written: a recalculation may replace it.
+struct GivenValue {
+  std::string copyLabel;  // "W-2 copy 1"
+  std::uint8_t type = 0;
+  int ordinal = 0;  // the copy's number among its type in the return
+  std::uint8_t field = 0;
+  std::string text;  // as "value" shows it
+};
+
+// What building a return from JSON found wrong; nothing when it is whole. `given` lists the
+// values written that the preparer did not mark as overridden.
 struct ImportProblems {
   std::vector<std::string> errors;
+  std::vector<GivenValue> given;
   // Set when a problem was the disk's (the temporary work file could not be written), not
   // the JSON's.
   bool diskError = false;
@@ -47,5 +59,10 @@ struct ImportProblems {
 // with its line and column; every other problem names the copy and the field. The return
 // is not recalculated here; with problems it is only partly built and must not be saved.
 ImportProblems ReturnFromJson(core::System& sys, std::string_view text, std::string_view name = {});
+
+// The given values the return in memory no longer holds, one line each with both values:
+// "W-2 copy 1: BOX3: 43000.00 given, 40000.00 computed". A copy the recalculation took away
+// is named as such. Each copy is made live in turn.
+std::vector<std::string> ReplacedValues(core::System& sys, const std::vector<GivenValue>& given);
 
 }  // namespace kelvra::cli

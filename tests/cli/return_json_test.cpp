@@ -184,6 +184,7 @@ TEST_F(ReturnJsonTest, ExportImportExportGivesTheSameJson) {
   EXPECT_EQ(main["fields"]["L7"]["value"], "42000.05");
 
   ASSERT_EQ(Import(first.dump(), {"--name", "round2"}), kDone) << err_.str();
+  EXPECT_EQ(err_.str(), "") << "an export's computed figures are what the recalculation computes again";
   json second = Exported(home_ / "ROUND2.R93");
   first["name"] = "ROUND2";
   EXPECT_EQ(second, first);
@@ -210,6 +211,26 @@ TEST_F(ReturnJsonTest, SingleFilerWithOneW2ComputesForm1040) {
   EXPECT_EQ(w2["form"], "W-2");
   EXPECT_EQ(w2["parent"], (json{{"type", 1}, {"copy", 1}, {"field", "L7_WAGES"}}));
   EXPECT_EQ(lines["L7_WAGES"]["supplied_by"], 1);
+}
+
+// A figure the file gives that the recalculation computes otherwise is named on standard error
+// with both values, and the import still succeeds; "overridden": true keeps the figure.
+TEST_F(ReturnJsonTest, ReplacedFiguresAreNamedAndOverriddenOnesKept) {
+  const auto text = [](const std::string& box3) {
+    return R"({"name": "WAGES", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1"}},
+        {"form": "W-2", "fields": {"BOX1": "40000", "BOX3": )" + box3 + "}}]}";
+  };
+  ASSERT_EQ(Import(text(R"("43000.00")")), kDone) << err_.str();
+  EXPECT_EQ(err_.str(),
+            "kelvra import: " + (home_ / "in" / "return.json").string() +
+                ": W-2 copy 1: BOX3: 43000.00 given, 40000.00 computed\n"
+                "kelvra import: the recalculation replaced 1 value the file gave; give a field "
+                "\"overridden\": true to keep its figure\n");
+  EXPECT_EQ(CopyOf(Exported(home_ / "WAGES.R93"), 43)["fields"]["BOX3"]["value"], "40000.00");
+
+  ASSERT_EQ(Import(text(R"({"value": "43000.00", "overridden": true})")), kDone) << err_.str();
+  EXPECT_EQ(err_.str(), "");
+  EXPECT_EQ(CopyOf(Exported(home_ / "WAGES.R93"), 43)["fields"]["BOX3"]["value"], "43000.00");
 }
 
 // A copy may be listed before the copy it hangs from: it waits for it. The interest list
