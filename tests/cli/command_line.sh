@@ -5,21 +5,9 @@ kelvra=$1
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export KELVRA_HOME=$home KELVRA_CLOCK="1994-04-15 10:30"
-failures=0
-expect() {  # expect DESCRIPTION EXPECTED-STATUS COMMAND...
-  local what=$1 want=$2
-  shift 2
-  "$@" >"$home/out" 2>"$home/err"
-  local got=$?
-  if [ "$got" != "$want" ]; then
-    echo "FAIL: $what: exit status $got, expected $want" >&2
-    cat "$home/out" "$home/err" >&2
-    failures=$((failures + 1))
-  fi
-}
-contains() {  # contains DESCRIPTION FILE TEXT
-  grep -qF -- "$3" "$home/$2" || { echo "FAIL: $1: no '$3' in $2" >&2; cat "$home/$2" >&2; failures=$((failures + 1)); }
-}
+checks=$home
+# shellcheck source=checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 expect "--help" 0 "$kelvra" --help
 contains "--help" out "Usage: kelvra"

@@ -29,20 +29,9 @@ trap 'umount "$small" "$full"; rm -rf "$work"' EXIT
 dd if=/dev/zero of="$full/fill" bs=4k 2>/dev/null
 export KELVRA_HOME=$small/home KELVRA_CLOCK="1994-04-15 10:30"
 mkdir -p "$KELVRA_HOME"
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-expect() {  # expect DESCRIPTION EXPECTED-STATUS COMMAND...
-  local what=$1 want=$2
-  shift 2
-  "$@" >"$work/out" 2>"$work/err"
-  local got=$?
-  if [ "$got" != "$want" ]; then
-    fail "$what: exit status $got, expected $want"
-    cat "$work/out" "$work/err" >&2
-  fi
-}
-err_has() { grep -qF -- "$2" "$work/err" || { fail "$1: no '$2' in:"; cat "$work/err" >&2; }; }
-err_lacks() { ! grep -qF -- "$2" "$work/err" || { fail "$1: '$2' in:"; cat "$work/err" >&2; }; }
+checks=$work
+# shellcheck source=checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 json=$work/smith.json
 cat >"$json" <<'JSON'
@@ -60,10 +49,10 @@ cp "$saved" "$before"
 # A list file is made in the run's temporary directory, then put in its place: either may
 # meet the full disk.
 expect "print into a directory of a full disk" 3 "$kelvra" print "$saved" --mode draft --to "$full"
-err_has "print into a full disk" "cannot be written (No space left on device)"
+contains "print into a full disk" err "cannot be written (No space left on device)"
 [ "$(ls -A "$full")" = fill ] || fail "print left files on a full disk: $(ls -A "$full")"
 TMPDIR=$full expect "print with a full temporary directory" 3 "$kelvra" print "$saved" --mode draft --to "$work/SMITH.LDT"
-err_has "print with a full temporary directory" "Diskette error (probably full)"
+contains "print with a full temporary directory" err "Diskette error (probably full)"
 [ ! -e "$work/SMITH.LDT" ] || fail "print with a full temporary directory left a list file"
 
 # The home's disk filled, then a little given back: room for none, or for some of the
@@ -79,7 +68,7 @@ for room in 0 20; do
   [ ! -e "$KELVRA_HOME/SMITH.LDT" ] || fail "print left a list file ($room KB free)"
 
   expect "import on a full disk ($room KB free)" 3 "$kelvra" import "$json" --name JONES
-  err_lacks "import on a full disk ($room KB free)" "cannot be read"
+  lacks "import on a full disk ($room KB free)" err "cannot be read"
   [ ! -e "$KELVRA_HOME/JONES.R93" ] || fail "import on a full disk left JONES.R93"
 
   expect "recalc on a full disk ($room KB free)" 3 "$kelvra" recalc "$saved"
