@@ -38,8 +38,10 @@ bool ReadHundredths(std::string_view text, std::int32_t& value) {
   if (at < text.size() && text[at] == '.') {
     ++at;
     int decimals = 0;
-    for (; at < text.size() && IsDigit(text[at]); ++at, ++decimals, ++digits) cents = 10 * cents + (text[at] - '0');
-    if (decimals > 2) return false;
+    for (; at < text.size() && IsDigit(text[at]); ++at, ++decimals, ++digits) {
+      if (decimals == 2) return false;  // a third decimal: not an amount, however many follow
+      cents = 10 * cents + (text[at] - '0');
+    }
     if (decimals == 1) cents *= 10;
   }
   if (at != text.size() || digits == 0) return false;

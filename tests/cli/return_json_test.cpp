@@ -387,6 +387,7 @@ TEST_F(ReturnJsonTest, ValuesAreReadByTheirClass) {
       {'$', "", 12, 0, ""},                   {'$', "1e5", 12, 0, "not an amount"},
       {'$', "-", 12, 0, "not an amount"},     {'$', "999999.99", 8, 0, "too large for its field"},
       {'$', "21474837", 14, 0, "not an amount"},  // beyond a 32-bit number of cents
+      {'$', "1.333333333333333333333", 14, 0, "not an amount"},  // decimals past any number
       {'X', "12.00", 10, 1200, ""},           {'X', "12.50", 10, 0, "not a whole-dollar amount"},
       {'%', "12.5", 6, 1250, ""},             {'%', "x", 6, 0, "not a percentage"},
       {'Y', "y", 1, 'Y', ""},                 {'Y', "maybe", 1, 0, "not Y or N"},
