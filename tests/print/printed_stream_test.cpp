@@ -8,7 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_files.h"
+#include "platform/environment.h"
+#include "platform/printer_ports.h"
+#include "print/driver_channel.h"
+#include "print/printer_driver.h"
+#include "print/printer_output.h"
 #include "tests/platform/file_contents.h"
+#include "tests/platform/temp_dir.h"
 
 namespace kelvra::print {
 namespace {
@@ -185,6 +192,33 @@ TEST(PclPages, RasterRowsAreDrawnBelowTheCursor) {
   ASSERT_EQ(pages[0].chars.size(), 1U);
   EXPECT_DOUBLE_EQ(pages[0].chars[0].baseline, 300);
   EXPECT_DOUBLE_EQ(pages[0].chars[0].x, 0);
+}
+
+// What the driver channel sends for an image comes back as the image: the rule across the
+// 80-column line is eight inches of dots on either kind of printer.
+TEST(PrintedPagesOf, TheDriverChannelsImagesComeBackAsTheirDots) {
+  platform::testing::TempDir tmp;
+  platform::DosFileSystem files{platform::DriveMap()};
+  platform::PrinterPorts ports(tmp.path(), platform::EnvironmentFrom({}));
+  for (const char type : {'1', '3', '5'}) {
+    core::Options options;
+    options.PrinterType = type;
+    options.PrintToList = 'Y';
+    const DriverTables driver = Driver(std::string(DriverFileName(type)));
+    PrinterOutput output(files, ports, options);
+    std::vector<std::uint8_t> sent;
+    output.CaptureInto(&sent);
+    DriverChannel channel(driver, output, options);
+    const int position = 300;
+    channel.FollowVerticalPosition(&position);
+    channel.SendCode('N');
+    channel.SendImage(ImageSlotOf('V'));
+    const std::vector<PrintedPage> pages = PrintedPagesOf(sent, driver, type);
+    ASSERT_EQ(pages.size(), 1U) << type;
+    ASSERT_EQ(pages[0].dots.size(), 1U) << type;
+    EXPECT_NEAR(pages[0].dots[0].width, 8 * kDecipointsPerInch, 0.01) << type;
+    EXPECT_DOUBLE_EQ(pages[0].dots[0].x, 0) << type;
+  }
 }
 
 TEST(PrintedPagesOf, TheHpPrintersReadPclAndTheOthersTheirDriver) {
