@@ -257,8 +257,9 @@ class ReturnPrintRun {
   bool CloseOutput() {
     if (output_.Capturing()) {
       output_.CaptureInto(nullptr);
-      WritePdf();
-    } else if (output_.HasListFile()) {
+      return WritePdf();
+    }
+    if (output_.HasListFile()) {
       output_.ClearListFile();  // what waits is written before the file is closed
       const bool closed = sys_.host.files.Close(listHandle_).ok();
       const bool whole = closed && !output_.ListFileFailed();
@@ -314,24 +315,27 @@ class ReturnPrintRun {
   }
 
  private:
-  // The PDF of what the run printed; "Can't create tax file" when it cannot be made or
-  // written, and then no part of it is left.
-  void WritePdf() {
+  // The PDF of what the run printed. False, with "Can't create tax file" when it cannot be
+  // made or created, or the disk error when it cannot be written whole (no part of it is
+  // left then), as for a list file.
+  bool WritePdf() {
     const std::optional<std::vector<std::uint8_t>> pdf = ReturnPdf(sys_, printed_, tables_);
     printed_ = {};
     platform::DosFileSystem& files = sys_.host.files;
     const platform::DosResult created = pdf ? files.Create(pdfPath_) : platform::DosResult{};
     if (!pdf || !created) {
       ui::ShowMessage(sys_.tk, ui::msg::kCantCreateTaxFile);
-      return;
+      return false;
     }
     const int handle = static_cast<int>(created.value);
     const platform::DosResult written = files.Write(handle, *pdf);
     const bool whole = written && written.value == pdf->size();
     if (!files.Close(handle) || !whole) {
       files.Delete(pdfPath_);
-      ui::ShowMessage(sys_.tk, ui::msg::kCantCreateTaxFile);
+      ui::ShowMessage(sys_.tk, ui::msg::kDisketteError);
+      return false;
     }
+    return true;
   }
 
   PageHooks Hooks() {
