@@ -20,9 +20,9 @@ Amount SumAttachedCopies(core::System& sys, std::uint8_t t, std::uint8_t parentT
     if (copy.NextCopy == index) break;  // the tail
     index = copy.NextCopy;
   }
-  // Held at the ends of the Amount range rather than wrapped.
-  return static_cast<Amount>(
-      std::clamp<std::int64_t>(sum, std::numeric_limits<Amount>::min(), std::numeric_limits<Amount>::max()));
+  // Exact: a sum of stored amounts cannot pass 64 bits; storing it keeps what does not fit as
+  // the too-large mark.
+  return sum;
 }
 
 int AddFormCopy(core::System& sys, std::uint8_t t) { return core::AddEngineCopy(sys, t); }

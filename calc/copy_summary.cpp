@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/little_endian.h"
+#include "ui/amount_text.h"
 
 namespace kelvra::calc {
 
@@ -26,11 +27,12 @@ std::ptrdiff_t Position(const core::System& sys, const SummaryTable& table, int 
 
 // The block holds each value as four bytes, low byte first.
 Amount Load(const std::vector<std::uint8_t>& block, std::size_t at) {
-  return static_cast<Amount>(platform::LoadLe32(block, at));
+  return static_cast<std::int32_t>(platform::LoadLe32(block, at));
 }
 
+// A figure beyond 32 bits is kept as the too-large mark of its side, never wrapped.
 void Store(std::vector<std::uint8_t>& block, std::size_t at, Amount value) {
-  platform::StoreLe32(block, at, static_cast<std::uint32_t>(value));
+  platform::StoreLe32(block, at, static_cast<std::uint32_t>(ui::StoredAmount(value)));
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ static_assert(kSummariesEnd <= core::kReturnWideBlockBytes - 5, "the summaries o
 // table.
 Amount SummaryValue(const core::System& sys, const SummaryTable& table, int copy, int slot);
 void Publish(core::System& sys, const SummaryTable& table, int copy, int slot, Amount value);
-// Adds to a slot (held at the ends of the Amount range).
+// Adds to a slot (a sum beyond the stored range keeps the too-large mark of its side).
 void AddTo(core::System& sys, const SummaryTable& table, int copy, int slot, Amount value);
 // Zeroes one copy's values, or all of a table's.
 void ClearSummary(core::System& sys, const SummaryTable& table, int copy);

@@ -1,9 +1,11 @@
 #include "calc/form_lines.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/form_access.h"
 #include "platform/little_endian.h"
+#include "ui/amount_text.h"
 
 namespace kelvra::calc {
 
@@ -39,13 +41,27 @@ Amount FormLines::Load(const forms::FieldPlace& place, std::size_t shift) {
     case 2:
       return static_cast<std::int16_t>(raw);
     default:
-      return static_cast<Amount>(raw);
+      return static_cast<std::int32_t>(raw);
   }
 }
 
 void FormLines::Store(const forms::FieldPlace& place, Amount value) {
   if (IsTextClass(place.fieldClass)) return;
-  platform::StoreLittleEndian(Bytes(place), static_cast<std::uint32_t>(value));
+  const std::span<std::uint8_t> bytes = Bytes(place);
+  // A value is never wrapped to fit: a whole number is held at the ends of its 16 bits, and
+  // an amount beyond 32 bits is stored as the too-large mark of its side and counted.
+  std::uint32_t raw = 0;
+  if (bytes.size() == 2) {
+    raw = static_cast<std::uint16_t>(
+        std::clamp<Amount>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+  } else if (bytes.size() == 1) {
+    raw = static_cast<std::uint32_t>(value);  // a character code
+  } else {
+    const std::int32_t stored = ui::StoredAmount(value);
+    if (ui::IsTooLargeMark(stored)) ++sys_.ComputedTooLarge;
+    raw = static_cast<std::uint32_t>(stored);
+  }
+  platform::StoreLittleEndian(bytes, raw);
 }
 
 std::string FormLines::LoadText(const forms::FieldPlace& place, std::size_t shift) {

@@ -53,10 +53,17 @@ void ShowRecalculating(ui::Toolkit& tk) {
   tk.console.Present(tk.Screen());
 }
 
+// A figure too large to keep is said on the message line, without the bell; it shows in its
+// field as too large.
+void SayWhenTooLarge(core::System& sys) {
+  if (sys.ComputedTooLarge > 0) ui::ShowMessage(sys.tk, ui::msg::kFigureTooLarge);
+}
+
 }  // namespace
 
 void RecalcChain(core::System& sys, int index, const CalcTable& routines) {
   if (!InUse(sys, index)) return;
+  sys.ComputedTooLarge = 0;
   int c = index;
   // A chain is at most ten levels deep; the bound only guards against a damaged table.
   for (int step = 0; step <= core::kLastCopySlot && InUse(sys, c); ++step) {
@@ -67,6 +74,7 @@ void RecalcChain(core::System& sys, int index, const CalcTable& routines) {
   // A routine may have added copies, but never moves the existing ones: the starting copy
   // is still at its index.
   MakeLive(sys, index);
+  SayWhenTooLarge(sys);
 }
 
 void RecalcReturn(core::System& sys, const CalcTable& routines) {
@@ -81,10 +89,12 @@ void RecalcReturn(core::System& sys, const CalcTable& routines) {
     ShowRecalculating(tk);
     CalcCopy(sys, n, routines);
   };
+  sys.ComputedTooLarge = 0;
   for (int n = sys.store.LastCopyIndex; n >= 0; --n) step(n);
   for (int n = 1; n <= sys.store.LastCopyIndex; ++n) step(n);
   ui::ClearNotice(tk);
   tk.CurrentAttr = savedAttr;
+  SayWhenTooLarge(sys);
 }
 
 }  // namespace kelvra::calc

@@ -1,5 +1,6 @@
 #include "calc/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -27,7 +28,12 @@ std::int32_t Saturate(double v) {
 
 double RoundHalfAwayFromZero(double v) { return std::trunc(v > 0 ? v + 0.5 : v - 0.5); }
 
-Amount ToAmount(double cents) { return Saturate(cents); }
+Amount ToAmount(double cents) {
+  // Far beyond any stored amount, and exact in a double.
+  constexpr double kFarBeyond = 9'007'199'254'740'992.0;  // 2^53
+  if (std::isnan(cents)) return 0;
+  return static_cast<Amount>(std::clamp(cents, -kFarBeyond, kFarBeyond));
+}
 
 Amount RoundAmount(Amount a, char roundToDollars) {
   if (roundToDollars != 'Y') return a;

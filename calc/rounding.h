@@ -12,8 +12,8 @@ namespace kelvra::calc {
 // subtracted from any other, and the sum truncated toward zero.
 double RoundHalfAwayFromZero(double v);
 
-// A double that holds a whole number of cents as an Amount; values beyond the 32-bit range
-// are held at its ends.
+// A double that holds a whole number of cents as an Amount; values beyond 2^53 cents (far
+// beyond any stored amount) are held there.
 Amount ToAmount(double cents);
 
 // With roundToDollars 'Y' the amount rounded to whole dollars, halves away from zero

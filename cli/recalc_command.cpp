@@ -26,6 +26,11 @@ int RecalcOne(Session& session, const std::string& file, bool check, CommandIo& 
   core::System& sys = session.sys();
   const ReturnSnapshot before = check ? TakeSnapshot(sys) : ReturnSnapshot{};
   calc::RecalcReturn(sys);
+  if (!check && sys.ComputedTooLarge > 0) {
+    for (const std::string& line : DescribeTooLarge(sys, TakeSnapshot(sys))) {
+      io.err << "kelvra recalc: " << file << ": too large to keep: " << line << "\n";
+    }
+  }
   if (!check) {
     if (const FileOutcome saved = SaveReturnFile(session, *path); saved.exitCode != 0) {
       io.err << "kelvra recalc: " << file << ": " << saved.error << "\n";
@@ -40,13 +45,18 @@ int RecalcOne(Session& session, const std::string& file, bool check, CommandIo& 
     return kFileError;
   }
   const std::vector<std::string> changes = DescribeChanges(sys, before, after);
+  const std::vector<std::string> tooLarge = DescribeTooLarge(sys, after);
   if (changes.empty()) {
     io.out << file << ": up to date\n";
-    return kDone;
+  } else {
+    io.out << file << ": out of date\n";
+    for (const std::string& line : changes) io.out << "  " << line << "\n";
   }
-  io.out << file << ": out of date\n";
-  for (const std::string& line : changes) io.out << "  " << line << "\n";
-  return kCheckFailed;
+  if (!tooLarge.empty()) {
+    io.out << file << ": figures too large to keep\n";
+    for (const std::string& line : tooLarge) io.out << "  " << line << "\n";
+  }
+  return changes.empty() && tooLarge.empty() ? kDone : kCheckFailed;
 }
 
 }  // namespace

@@ -17,9 +17,11 @@ inline constexpr std::string_view kRecalcHelp =
     "it replaces is kept as NAME.BAK.\n"
     "\n"
     "  --check   save nothing; name each return and field whose value would change, and\n"
-    "            exit with status 1 when any would\n"
+    "            each field whose figure is too large to keep; exit with status 1 when\n"
+    "            any would change or is too large\n"
     "\n"
-    "Exit status: 0 done (or every return up to date), 1 a return is out of date, 2 bad\n"
+    "Exit status: 0 done (or every return up to date), 1 a return is out of date or has\n"
+    "figures too large to keep, 2 bad\n"
     "input (a file that is not a return), 3 a file or disk error.\n";
 
 int RecalcCommand(const std::vector<std::string>& args, CommandIo& io);

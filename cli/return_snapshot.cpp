@@ -4,6 +4,7 @@
 
 #include "cli/field_names.h"
 #include "core/copy_selection.h"
+#include "ui/amount_text.h"
 
 namespace kelvra::cli {
 namespace {
@@ -51,7 +52,32 @@ std::string ChangedFields(const core::System& sys, const CopySnapshot& before, c
   return out;
 }
 
+// The names of the copy's amount fields that hold the too-large mark.
+std::string TooLargeFields(const core::System& sys, const CopySnapshot& copy) {
+  const auto names = FieldNamesOf(copy.type);
+  const auto places = sys.store.places[copy.type];
+  std::string out;
+  for (std::size_t f = 0; f < names.size() && f < places.size(); ++f) {
+    const forms::FieldPlace& place = places[f];
+    if (place.offset == forms::kNoPlace || place.width != 4 || place.fieldClass == 'A') continue;
+    if (std::size_t{place.offset} + 4 > copy.lineData.size()) continue;
+    std::uint32_t raw = 0;
+    for (std::size_t i = 4; i-- > 0;) raw = (raw << 8) | copy.lineData[place.offset + i];
+    if (ui::IsTooLargeMark(static_cast<std::int32_t>(raw))) out += (out.empty() ? "" : " ") + std::string(names[f]);
+  }
+  return out;
+}
+
 }  // namespace
+
+std::vector<std::string> DescribeTooLarge(const core::System& sys, const ReturnSnapshot& snapshot) {
+  std::vector<std::string> lines;
+  for (const CopySnapshot& copy : snapshot.copies) {
+    const std::string fields = TooLargeFields(sys, copy);
+    if (!fields.empty()) lines.push_back(CopyName(sys, copy) + ": " + fields);
+  }
+  return lines;
+}
 
 ReturnSnapshot TakeSnapshot(core::System& sys) {
   ReturnSnapshot snap;

@@ -32,4 +32,8 @@ ReturnSnapshot TakeSnapshot(core::System& sys);
 std::vector<std::string> DescribeChanges(const core::System& sys, const ReturnSnapshot& before,
                                          const ReturnSnapshot& after);
 
+// One line per copy with figures too large to keep, which hold the too-large mark
+// ("1040: L7 L23 L31"); empty when there are none.
+std::vector<std::string> DescribeTooLarge(const core::System& sys, const ReturnSnapshot& snapshot);
+
 }  // namespace kelvra::cli

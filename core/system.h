@@ -47,6 +47,9 @@ struct System {
   // The rate of the 1993 bracket the return's taxable income last fell in, times 1000 (280.0
   // for 28%): the tax status line shows it. Kept in memory only.
   float MarginalRate = 0.0f;
+  // How many computed figures the last recalculation could not keep because their true value
+  // lies beyond the stored amount (they hold the too-large mark instead). Kept in memory only.
+  int ComputedTooLarge = 0;
 
   FormTable forms{};
   ScreenStore screens;

@@ -175,10 +175,10 @@ std::optional<calc::Amount> RunCalculator(ui::Toolkit& tk, const ui::EntryContex
   bool paintText = true;
   while (true) {
     binding.Bind();
-    ui::WriteFieldNumber(record, binding.Field(screen::MEMORY), s.memory);
-    ui::WriteFieldNumber(record, binding.Field(screen::RESULT), s.result);
+    ui::WriteFieldNumber(record, binding.Field(screen::MEMORY), ui::StoredAmount(s.memory));
+    ui::WriteFieldNumber(record, binding.Field(screen::RESULT), ui::StoredAmount(s.result));
     ui::WriteFieldNumber(record, binding.Field(screen::OPERATOR), s.pending);
-    ui::WriteFieldNumber(record, binding.Field(screen::ENTRY), s.entry);
+    ui::WriteFieldNumber(record, binding.Field(screen::ENTRY), ui::StoredAmount(s.entry));
     ui::ShowPageFields(tk, ctx, 0, kCalculatorPage, paintText);
     paintText = false;
     const ui::KeyCode key = ui::RunInputScreen(tk, ctx, 0, kCalculatorPage);
@@ -229,9 +229,9 @@ int PasteCalculatorResult(ui::ValueRecords& records, const ui::FieldDef& field, 
   constexpr calc::Amount kCentsPerDollar = 100;
   const char type = ui::FieldTypeOf(field);
   if (StartsFromLine(type)) {
-    ui::WriteFieldNumber(records, field, value);
+    ui::WriteFieldNumber(records, field, ui::StoredAmount(value));
   } else if (type == 'N') {
-    ui::WriteFieldNumber(records, field, value / kCentsPerDollar);
+    ui::WriteFieldNumber(records, field, ui::StoredAmount(value / kCentsPerDollar));
   } else {
     return 0;
   }

@@ -270,7 +270,7 @@ class EditorLevel {
     const ui::FieldDef& total = screen->fields[forms::stmt::TOTAL];
     tk_.CurrentAttr = tk_.roles.AttrField;
     ui::PutString(tk_, total.FieldRow, total.FieldCol,
-                  ui::FormatAmount(StatementRowsTotal(sys_), total.FieldLength, 2));
+                  ui::FormatAmount(ui::StoredAmount(StatementRowsTotal(sys_)), total.FieldLength, 2));
   }
 
   // F9 on a calculated line: the preparer's value stands against the calculation, or gives

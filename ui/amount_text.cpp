@@ -45,11 +45,47 @@ void RoundTextToDollars(std::string& text) {
   text.insert(static_cast<std::size_t>(at), 1, '1');
 }
 
+// The typed amount at its true size; the digits stop growing once the value is far beyond any
+// stored amount, so that no count can wrap.
+std::int64_t ReadAmount(std::string_view text, char type) {
+  constexpr std::int64_t kFarBeyond = std::int64_t{1} << 48;
+  std::int64_t v = 0;
+  std::int64_t s = 0;
+  bool negative = false;
+  for (const char c : text) {
+    if (c == '-' || c == '(') {
+      negative = true;
+    } else if (IsDigit(c)) {
+      if (v < kFarBeyond) v = 10 * v + (c - '0');
+      if (s < kFarBeyond) s = 10 * s;
+    } else if (c == '.') {
+      s = 1;
+    } else if (c == '%') {
+      if (s < kFarBeyond) s = 100 * s;
+    }
+  }
+  std::int64_t value = v;
+  if (ScalesToHundredths(type)) {
+    if (s <= 1) {
+      value *= 100;
+    } else if (s == 10) {
+      value *= 10;
+    } else {
+      value /= s / 100;
+    }
+  }
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 std::string FormatAmount(std::int32_t value, int width, int decimals) {
   const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
   if (value == 0) return std::string(w, ' ');
+  if (IsTooLargeMark(value)) {
+    if (w < kTooLargeText.size()) return std::string(w, '*');
+    return std::string(w - kTooLargeText.size(), ' ') + std::string(kTooLargeText);
+  }
   std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
   if (decimals > 0) {
     const std::size_t d = static_cast<std::size_t>(decimals);
@@ -61,34 +97,11 @@ std::string FormatAmount(std::int32_t value, int width, int decimals) {
   return std::string(w - digits.size(), ' ') + digits;
 }
 
-std::int32_t ParseAmount(std::string_view text, char type) {
-  // Both counters behave as the 32-bit registers they are.
-  std::uint32_t v = 0;
-  std::uint32_t s = 0;
-  bool negative = false;
-  for (const char c : text) {
-    if (c == '-' || c == '(') {
-      negative = true;
-    } else if (IsDigit(c)) {
-      v = 10 * v + static_cast<std::uint32_t>(c - '0');
-      s = 10 * s;
-    } else if (c == '.') {
-      s = 1;
-    } else if (c == '%') {
-      s = 100 * s;
-    }
-  }
-  std::int64_t value = static_cast<std::int32_t>(v);
-  if (ScalesToHundredths(type)) {
-    if (s <= 1) {
-      value *= 100;
-    } else if (s == 10) {
-      value *= 10;
-    } else {
-      value /= static_cast<std::int64_t>(s / 100);
-    }
-  }
-  if (negative) value = -value;
+std::int32_t ParseAmount(std::string_view text, char type) { return StoredAmount(ReadAmount(text, type)); }
+
+std::optional<std::int32_t> ParseStoredAmount(std::string_view text, char type) {
+  const std::int64_t value = ReadAmount(text, type);
+  if (!FitsStoredAmount(value)) return std::nullopt;
   return static_cast<std::int32_t>(value);
 }
 

@@ -1,6 +1,8 @@
 #include "ui/field_editor.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "ui/amount_text.h"
@@ -58,21 +60,24 @@ void BlankTrailing(std::string& text, std::string_view set, bool keepFirst) {
   }
 }
 
-// The leading integer of a text, as the C library reads one: blanks, a sign, digits.
-std::int32_t DecimalValue(std::string_view text) {
+// The leading integer of a text, as the C library reads one: blanks, a sign, digits. The
+// digits stop counting far beyond any stored whole number, so nothing wraps.
+std::int64_t DecimalValue(std::string_view text) {
+  constexpr std::int64_t kFarBeyond = std::int64_t{1} << 40;
   std::size_t at = text.find_first_not_of(' ');
   if (at == std::string_view::npos) return 0;
   bool negative = false;
   if (text[at] == '-' || text[at] == '+') negative = text[at++] == '-';
-  std::uint32_t v = 0;
+  std::int64_t v = 0;
   for (; at < text.size() && IsDigit(static_cast<std::uint8_t>(text[at])); ++at) {
-    v = 10 * v + static_cast<std::uint32_t>(text[at] - '0');
+    if (v < kFarBeyond) v = 10 * v + (text[at] - '0');
   }
-  const auto value = static_cast<std::int32_t>(v);
-  return negative ? -value : value;
+  return negative ? -v : v;
 }
 
-void StoreBuffer(EntryContext& ctx, const FieldDef& field, std::string& buffer) {
+// Writes the edited text into the field's value; false, with nothing written, for a number that
+// does not fit the field's stored value.
+bool StoreBuffer(EntryContext& ctx, const FieldDef& field, std::string& buffer) {
   const char type = FieldTypeOf(field);
   if (IsAmountType(type)) {
     NormalizeAmountText(buffer, type, ctx.RoundToDollars);
@@ -84,15 +89,27 @@ void StoreBuffer(EntryContext& ctx, const FieldDef& field, std::string& buffer) 
   } else if (type == 'N') {
     RightJustify(buffer);
   }
-  if (ctx.records == nullptr) return;
+  std::int32_t number = 0;
+  if (type == 'I') {
+    const std::int64_t whole = DecimalValue(buffer);
+    if (whole < std::numeric_limits<std::int16_t>::min() || whole > std::numeric_limits<std::int16_t>::max()) {
+      return false;
+    }
+    number = static_cast<std::int16_t>(whole);
+  } else if (type != 'A' && type != 'B' && type != 'Y') {
+    const std::optional<std::int32_t> amount = ParseStoredAmount(buffer, type);
+    if (!amount) return false;
+    number = *amount;
+  }
+  if (ctx.records == nullptr) return true;
   ValueRecords& records = *ctx.records;
   switch (type) {
     case 'A': WriteFieldText(records, field, buffer); break;
     case 'B':
     case 'Y': WriteFieldNumber(records, field, buffer.empty() ? 0 : static_cast<std::uint8_t>(buffer[0])); break;
-    case 'I': WriteFieldNumber(records, field, static_cast<std::int16_t>(DecimalValue(buffer))); break;
-    default: WriteFieldNumber(records, field, ParseAmount(buffer, type)); break;
+    default: WriteFieldNumber(records, field, number); break;
   }
+  return true;
 }
 
 // One field's editing session: the buffer, the cursor and what ended it.
@@ -106,6 +123,7 @@ class FieldEdit {
       buffer_[static_cast<std::size_t>(i)] =
           static_cast<char>(tk.Screen().At(field.FieldRow, field.FieldCol + i).ch);
     }
+    shown_ = buffer_;
   }
 
   int Run() {
@@ -139,8 +157,13 @@ class FieldEdit {
       }
     }
     if (changed_) {
-      if (ctx_.ReturnUnchanged != nullptr) *ctx_.ReturnUnchanged = 0;
-      StoreBuffer(ctx_, field_, buffer_);
+      if (StoreBuffer(ctx_, field_, buffer_)) {
+        if (ctx_.ReturnUnchanged != nullptr) *ctx_.ReturnUnchanged = 0;
+      } else {
+        // Refused: the field keeps the value it had.
+        ShowMessage(tk_, msg::kAmountTooLarge);
+        buffer_ = shown_;
+      }
     }
     if (width_ > 0) DrawField(tk_, field_, buffer_, field_.Highlighted() ? tk_.roles.AttrHot : tk_.roles.AttrField);
     HideCursor(tk_);
@@ -250,6 +273,7 @@ class FieldEdit {
   const int width_;
   const bool locked_;
   std::string buffer_;
+  std::string shown_;  // the field's text when the edit began
   int cursor_ = 0;
   bool changed_ = false;
   bool done_ = false;

@@ -72,6 +72,8 @@ constexpr std::array<std::string_view, msg::kMessageCount> kMessageTable = {
     "1Not available in this version.",
     "1Nothing to print for this return",
     "1Return in use by another program.",
+    "1Too large for this field: the old value is kept",
+    "0Computed figure too large: it shows as too large",
 };
 
 }  // namespace

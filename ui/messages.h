@@ -71,8 +71,10 @@ inline constexpr MessageCode kBadMonthDay = 55;
 inline constexpr MessageCode kNotAvailable = 56;
 inline constexpr MessageCode kNothingToPrint = 57;
 inline constexpr MessageCode kReturnInUse = 58;
+inline constexpr MessageCode kAmountTooLarge = 59;
+inline constexpr MessageCode kFigureTooLarge = 60;
 // One past the last code of the table.
-inline constexpr MessageCode kMessageCount = 59;
+inline constexpr MessageCode kMessageCount = 61;
 }  // namespace msg
 
 // The stored text of a message, class digit first; empty for a code the table does not use.

@@ -52,7 +52,7 @@ Amount ComputeDeduction(MainLines& m, char status) {
   facts.spouseDependent = Checked(m, f1040::L33B_SPOUSE);
   facts.yourEarnedIncome = m.Value(f1040::EARNED_INCOME);
   facts.spouseEarnedIncome = m.Value(f1040::SPOUSE_EARNED_INCOME);
-  facts.ageBlindCount = m.Value(f1040::L33A);
+  facts.ageBlindCount = static_cast<std::int32_t>(m.Value(f1040::L33A));  // a 16-bit count
   facts.spouseItemizes = Checked(m, f1040::L33C);
   const Amount standard = PutComputed(m, f1040::L34_STANDARD, StandardDeduction(facts));
   const Amount itemized = m.Value(f1040::L34_ITEMIZED);
@@ -71,8 +71,9 @@ Amount ComputeExemptions(core::System& sys, MainLines& m, char status, Amount in
   // someone else can claim as a dependent (line 33b) has no exemption, whatever box 6a says.
   const Amount boxes = m.Put(f1040::L6AB, Amount{Checked(m, f1040::L6A) && !Checked(m, f1040::L33B)} +
                                               Amount{Checked(m, f1040::L6B) && !Checked(m, f1040::L33B_SPOUSE)});
-  const std::int32_t count = m.Put(f1040::L6E, boxes + m.Value(f1040::L6C_LIVED) + m.Value(f1040::L6C_APART) +
-                                                   m.Value(f1040::L6C_OTHER));
+  // A 16-bit count.
+  const auto count = static_cast<std::int32_t>(m.Put(
+      f1040::L6E, boxes + m.Value(f1040::L6C_LIVED) + m.Value(f1040::L6C_APART) + m.Value(f1040::L6C_OTHER)));
   m.Put(f1040::L36_EXEMPTIONS, count);
   if (HasCopy(sys, forms::type::EXEMPWK)) {
     ComputeEachCopy(sys, forms::type::EXEMPWK);

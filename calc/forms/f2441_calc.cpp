@@ -77,7 +77,7 @@ Amount PutProviders(core::System& sys, FormLines& form) {
 // credit.
 Amount PutBenefits(core::System& sys, FormLines& form, bool separateLimit, Amount paid, Amount limit, Amount yours,
                    Amount spouses) {
-  const Amount kept = form.Put(F::L13, std::max(form.Value(F::L11) - form.Value(F::L12), 0));
+  const Amount kept = form.Put(F::L13, std::max<Amount>(form.Value(F::L11) - form.Value(F::L12), 0));
   const Amount incurred = form.Put(F::L14, paid);
   const Amount smaller = form.Put(F::L15, std::min(kept, incurred));
   const Amount you = form.Put(F::L16, yours);
@@ -85,14 +85,14 @@ Amount PutBenefits(core::System& sys, FormLines& form, bool separateLimit, Amoun
   const Amount smallest = form.Put(F::L18, std::min({smaller, you, spouse}));
   const Amount excluded = form.Put(F::L19, std::min(smallest, separateLimit ? kSeparateExclusionLimit : kExclusionLimit));
   // Forfeited benefits were never received: what is taxed is what was kept less the exclusion.
-  const Amount taxable = form.Put(F::L20, std::max(kept - excluded, 0));
+  const Amount taxable = form.Put(F::L20, std::max<Amount>(kept - excluded, 0));
   SetTotal(sys, totals::kDependentCareExclusion, excluded);
   SetTotal(sys, totals::kTaxableDependentCare, taxable);
 
-  const Amount left = form.Put(F::L21, std::max(paid - excluded, 0));
+  const Amount left = form.Put(F::L21, std::max<Amount>(paid - excluded, 0));
   const Amount room = form.Put(F::L22, limit);
   const Amount already = form.Put(F::L23, excluded);
-  const Amount open = form.Put(F::L24, std::max(room - already, 0));
+  const Amount open = form.Put(F::L24, std::max<Amount>(room - already, 0));
   return form.Put(F::L25, std::min(left, open));
 }
 
@@ -147,13 +147,13 @@ void ComputeCareForm(core::System& sys, std::uint8_t formType) {
   const Amount expenses = form.Put(F::L7, std::min({qualified, you, spouse}));
   const Amount agi =
       form.Put(F::L8, main.Locked(M::L31) ? main.Value(M::L31) : main.Value(M::L31) - added + taxable);
-  const Amount rate = form.Put(F::L9, CareCreditRate(agi));
+  const auto rate = static_cast<std::int32_t>(form.Put(F::L9, CareCreditRate(agi)));  // 2000..3000
   Amount credit = form.Put(F::L10, separateWithSpouse ? 0 : ApplyRate(expenses, rate, sys.options.RoundToDollars));
 
   bool limited = false;
   const Amount minimumTax = Total(sys, totals::kTentativeMinimumTax);
   if (minimumTax > 0) {
-    const Amount most = std::max(main.Value(M::L40) - minimumTax, 0);
+    const Amount most = std::max<Amount>(main.Value(M::L40) - minimumTax, 0);
     limited = credit > most;
     credit = std::min(credit, most);
   }
@@ -171,7 +171,7 @@ std::int32_t CareCreditRate(Amount adjustedGrossIncome) {
   constexpr Amount kStep = 200'000;
   if (adjustedGrossIncome <= kFullRateIncome) return 3000;
   const Amount steps = (adjustedGrossIncome - kFullRateIncome - 1) / kStep + 1;
-  return std::max(3000 - 100 * steps, 2000);
+  return static_cast<std::int32_t>(std::max<Amount>(3000 - 100 * steps, 2000));
 }
 
 void CalcForm2441(core::System& sys, int) { ComputeCareForm(sys, forms::f2441::kFormType); }

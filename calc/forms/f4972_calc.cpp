@@ -81,7 +81,7 @@ constexpr OptionLines kTenYear{f4972::L30, f4972::L31, f4972::L32, f4972::L33, f
 Amount PutOption(FormLines& lines, const OptionLines& at, AveragingYears years, const AveragingTax& t,
                  std::int32_t share, char round) {
   const Amount n = static_cast<Amount>(years);
-  const std::int32_t fraction = 10000 / n;  // 20% or 10%, in hundredths of a percent
+  const auto fraction = static_cast<std::int32_t>(10000 / n);  // 20% or 10%, in hundredths of a percent
   lines.Put(at.part, ApplyRate(t.taxable, fraction, round));
   lines.Put(at.partTax, t.tax / n);
   lines.Put(at.tax, t.tax);

@@ -49,15 +49,15 @@ void CalcForm8606(core::System& sys, int copy) {
     for (const F line : {F::L5, F::L8, F::L9, F::L10, F::L11}) form.Put(line, 0);
     form.Put(F::L12, basis);
   } else {
-    const Amount late = std::clamp(form.Value(F::L4), 0, std::max(nondeductible, 0));
+    const Amount late = std::clamp<Amount>(form.Value(F::L4), 0, std::max<Amount>(nondeductible, 0));
     const Amount spread = form.Put(F::L5, basis - late);
     const Amount total = form.Put(F::L8, form.Value(F::L6) + distributions);
-    const std::int32_t ratio = form.Put(F::L9, std::clamp(RatioBP(spread, total), 0, 10'000));
+    const auto ratio = static_cast<std::int32_t>(form.Put(F::L9, std::clamp(RatioBP(spread, total), 0, 10'000)));
     nontaxable = form.Put(F::L10, ApplyRate(distributions, ratio, round));
     const Amount remaining = form.Put(F::L11, spread - nontaxable);
     form.Put(F::L12, late + remaining);
   }
-  const Amount taxable = form.Put(F::L13, std::max(distributions - nontaxable, 0));
+  const Amount taxable = form.Put(F::L13, std::max<Amount>(distributions - nontaxable, 0));
 
   Publish(sys, kForm8606Summary, copy, f8606_summary::kOwner, owner);
   Publish(sys, kForm8606Summary, copy, f8606_summary::kTaxableDistributions, taxable);

@@ -37,23 +37,23 @@ constexpr Column kSpouse{W::WAGES_SPOUSE, W::SELF_EMPLOYMENT_SPOUSE, W::ALIMONY_
 // loss does not reduce wages.
 Amount Compensation(core::System& sys, MainLines& main, FormLines& wk, const Column& c, int person) {
   const Amount wages = wk.Put(c.wages, Total(sys, totals::kW2Wages + person));
-  const Amount se = wk.Put(c.selfEmployment, std::max(Total(sys, totals::kNetEarnings + person), 0));
+  const Amount se = wk.Put(c.selfEmployment, std::max<Amount>(Total(sys, totals::kNetEarnings + person), 0));
   // Alimony received is the taxpayer's unless the preparer moves it.
   const Amount alimony = person == 0 ? wk.Put(c.alimony, main.Value(M::L11)) : wk.Value(c.alimony);
   const Amount half = wk.Put(c.halfTax, Total(sys, totals::kHalfSelfEmploymentTax + person));
   const Amount keogh = wk.Put(c.keogh, main.Value(person == 0 ? M::L27_KEOGH : M::L27_SPOUSE_KEOGH));
-  return wk.Put(c.compensation, std::max(wages + se + alimony + wk.Value(c.other) - half - keogh, 0));
+  return wk.Put(c.compensation, std::max<Amount>(wages + se + alimony + wk.Value(c.other) - half - keogh, 0));
 }
 
 Amount Contributions(FormLines& wk, const Column& c) {
-  return std::clamp(wk.Value(c.contributions), 0, kMaxContribution);
+  return std::clamp<Amount>(wk.Value(c.contributions), 0, kMaxContribution);
 }
 
 // The smallest of the limit, the compensation and the contributions, less what the person
 // chooses to leave nondeductible.
 Amount Deduction(FormLines& wk, const Column& c, Amount limit, Amount compensation, Amount contributions) {
   const Amount deductible = std::min({limit, compensation, contributions});
-  return std::max(deductible - std::clamp(wk.Value(c.elected), 0, deductible), 0);
+  return std::max<Amount>(deductible - std::clamp<Amount>(wk.Value(c.elected), 0, deductible), 0);
 }
 
 void ClearColumn(FormLines& wk, const Column& c) {
@@ -80,7 +80,7 @@ Amount IraPhasedLimit(Amount room, std::int32_t rate, Amount full) {
   if (room <= 0) return 0;
   const Amount share = ApplyRate(room, rate, 'N');
   const Amount rounded = (share + 999) / 1000 * 1000;
-  return std::clamp(rounded, 20'000, full);
+  return std::clamp<Amount>(rounded, 20'000, full);
 }
 
 void CalcIraWorksheet(core::System& sys, int) {
@@ -96,7 +96,7 @@ void CalcIraWorksheet(core::System& sys, int) {
   const Amount income = wk.Put(W::L3, IncomeWithoutBenefits(main) + main.Value(M::L21B));
   const Amount adjustments = wk.Put(W::L4, AdjustmentsWithoutIra(main));
   const Amount modified = wk.Put(W::L5, income - adjustments);
-  const Amount room = wk.Put(W::L6, covered ? std::max(applicable - modified, 0) : 0);
+  const Amount room = wk.Put(W::L6, covered ? std::max<Amount>(applicable - modified, 0) : 0);
   const auto limitAt = [&](std::int32_t rate, Amount full) {
     return covered ? IraPhasedLimit(room, rate, full) : full;
   };
@@ -110,7 +110,7 @@ void CalcIraWorksheet(core::System& sys, int) {
   const Amount yours =
       wk.Put(kYours.deduction, Deduction(wk, kYours, yourLimit, yourCompensation, yourContributions));
   const Amount yourLeft =
-      wk.Put(kYours.notDeducted, youTooOld ? 0 : std::max(std::min(yourContributions, yourCompensation) - yours, 0));
+      wk.Put(kYours.notDeducted, youTooOld ? 0 : std::max<Amount>(std::min(yourContributions, yourCompensation) - yours, 0));
 
   Amount spouses = 0;
   Amount spouseLeft = 0;
@@ -124,10 +124,10 @@ void CalcIraWorksheet(core::System& sys, int) {
     const Amount compensation = wk.Put(W::L13, yourCompensation);
     const Amount allowed = wk.Put(W::L14, std::min(total, compensation));
     const Amount taken = wk.Put(W::L15, yours);
-    const Amount room2 = wk.Put(W::L16, spouseTooOld ? 0 : std::max(allowed - taken, 0));
+    const Amount room2 = wk.Put(W::L16, spouseTooOld ? 0 : std::max<Amount>(allowed - taken, 0));
     const Amount contributions = wk.Put(W::L17, Contributions(wk, kSpouse));
     spouses = wk.Put(W::L18, Deduction(wk, kSpouse, room2, room2, contributions));
-    spouseLeft = wk.Put(W::L19, spouseTooOld ? 0 : std::max(contributions - spouses, 0));
+    spouseLeft = wk.Put(W::L19, spouseTooOld ? 0 : std::max<Amount>(contributions - spouses, 0));
     wk.Put(kSpouse.limit, room2);
     wk.Put(kSpouse.deduction, spouses);
     wk.Put(kSpouse.notDeducted, spouseLeft);
@@ -138,7 +138,7 @@ void CalcIraWorksheet(core::System& sys, int) {
     const Amount contributions = Contributions(wk, kSpouse);
     spouses = wk.Put(kSpouse.deduction, Deduction(wk, kSpouse, limit, compensation, contributions));
     spouseLeft = wk.Put(kSpouse.notDeducted,
-                        spouseTooOld ? 0 : std::max(std::min(contributions, compensation) - spouses, 0));
+                        spouseTooOld ? 0 : std::max<Amount>(std::min(contributions, compensation) - spouses, 0));
   }
 
   main.Supply(M::L24A, yours);

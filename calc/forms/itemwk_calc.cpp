@@ -35,11 +35,11 @@ void CalcItemizedWorksheet(core::System& sys, int) {
                                          a.Value(scha::L24) + a.Value(scha::L25));
   const Amount exempt =
       w.Put(wk::L2, a.Value(scha::L4) + a.Value(scha::L11) + a.Value(scha::L17) + a.Value(scha::L25_GAMBLING));
-  const Amount subject = w.Put(wk::L3, std::max(total - exempt, 0));
+  const Amount subject = w.Put(wk::L3, std::max<Amount>(total - exempt, 0));
   const Amount eighty = w.Put(wk::L4, ApplyRate(subject, 8000, round));
   const Amount income = w.Put(wk::L5, main.Value(M::L32));
   const Amount threshold = w.Put(wk::L6, ItemizedLimitThreshold(main.Char(M::FILING_STATUS)));
-  const Amount excess = w.Put(wk::L7, subject > 0 ? std::max(income - threshold, 0) : 0);
+  const Amount excess = w.Put(wk::L7, subject > 0 ? std::max<Amount>(income - threshold, 0) : 0);
   const Amount three = w.Put(wk::L8, ApplyRate(excess, 300, round));
   const Amount reduction = w.Put(wk::L9, std::min(eighty, three));
   a.Supply(scha::L26, w.Put(wk::L10, total - reduction));

@@ -42,8 +42,8 @@ void CalcRefundWorksheet(core::System& sys, int) {
   const Amount refund = wk.Value(W::L1);
   const Amount itemized = wk.Value(W::L2);
   const Amount standard = wk.Put(W::L3, StandardDeduction1992(status, boxes));
-  const Amount excess = wk.Put(W::L4, std::max(itemized - standard, 0));
-  const Amount taxable = wk.Put(W::L5, std::max(std::min(refund, excess), 0));
+  const Amount excess = wk.Put(W::L4, std::max<Amount>(itemized - standard, 0));
+  const Amount taxable = wk.Put(W::L5, std::max<Amount>(std::min(refund, excess), 0));
   main.Supply(M::L10, taxable);
 }
 

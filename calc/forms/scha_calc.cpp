@@ -55,24 +55,24 @@ std::string ReturnName(MainLines& main) {
 
 // A percentage of adjusted gross income; none of a loss.
 Amount ShareOfIncome(Amount income, std::int32_t rate, char round) {
-  return ApplyRate(std::max(income, 0), rate, round);
+  return ApplyRate(std::max<Amount>(income, 0), rate, round);
 }
 
 Amount ComputeMedical(core::System& sys, FormLines& a, Amount income, char round) {
   const Amount expenses = a.Value(A::L1_EXPENSES);
   const Amount credit = a.Put(A::L1_HEALTH_CREDIT, Total(sys, totals::kHealthInsuranceCredit));
-  const Amount net = a.Put(A::L1, std::max(expenses - credit, 0));
+  const Amount net = a.Put(A::L1, std::max<Amount>(expenses - credit, 0));
   const Amount agi = a.Put(A::L2, income);
   const Amount floor = a.Put(A::L3, ShareOfIncome(agi, kMedicalFloor, round));
-  return a.Put(A::L4, std::max(net - floor, 0));
+  return a.Put(A::L4, std::max<Amount>(net - floor, 0));
 }
 
 // The gifts above half the income are not deductible this year; they carry over.
 Amount ComputeGifts(FormLines& a, Amount income, char round) {
   const Amount total = a.Put(A::L16_TOTAL, SumOf(a, {A::L13, A::L13_K1, A::L14, A::L15}));
   const Amount limit = a.Put(A::L16_LIMIT, ShareOfIncome(income, kGiftsLimit, round));
-  const Amount allowed = a.Put(A::L16, std::max(std::min(total, limit), 0));
-  a.Put(A::L16_CARRYOVER, std::max(total - allowed, 0));
+  const Amount allowed = a.Put(A::L16, std::max<Amount>(std::min(total, limit), 0));
+  a.Put(A::L16_CARRYOVER, std::max<Amount>(total - allowed, 0));
   return allowed;
 }
 
@@ -87,7 +87,7 @@ Amount ComputeJobExpenses(core::System& sys, FormLines& a, Amount income, char r
   const Amount both = a.Put(A::L21, job + other);
   const Amount agi = a.Put(A::L22, income);
   const Amount floor = a.Put(A::L23, ShareOfIncome(agi, kMiscellaneousFloor, round));
-  return a.Put(A::L24, std::max(both - floor, 0));
+  return a.Put(A::L24, std::max<Amount>(both - floor, 0));
 }
 
 // Line 26: the sum of the deduction lines, or, above the income threshold (and whenever the

@@ -28,7 +28,7 @@ void CalcSelfEmployedHealthWorksheet(core::System& sys, int) {
       wk.Put(W::L3A, Total(sys, totals::kNetEarnings) + Total(sys, totals::kNetEarnings + 1));
   const Amount halfTax = wk.Put(W::L3B, main.Value(M::L25));
   const Amount keogh = wk.Put(W::L3C, main.Value(M::L27));
-  const Amount earned = wk.Put(W::L3, std::max(earnings - halfTax - keogh, 0));
+  const Amount earned = wk.Put(W::L3, std::max<Amount>(earnings - halfTax - keogh, 0));
   const Amount deduction = wk.Put(W::L4, std::min(quarter, earned));
   main.Supply(M::L26, deduction);
 }

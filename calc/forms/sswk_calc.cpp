@@ -42,7 +42,7 @@ void CalcSocialSecurityWorksheet(core::System& sys, int) {
       wk.Put(W::L6, main.Value(M::L24A) + main.Value(M::L24B) + AdjustmentsWithoutIra(main));
   const Amount modified = wk.Put(W::L7, sum - adjustments);
   const Amount base = wk.Put(W::L8, BenefitsBaseAmount(status, apart));
-  const Amount over = wk.Put(W::L9, std::max(modified - base, 0));
+  const Amount over = wk.Put(W::L9, std::max<Amount>(modified - base, 0));
   const Amount halfOver = wk.Put(W::L10, ApplyRate(over, 5000, round));
   const Amount taxable = wk.Put(W::L11, benefits > 0 ? std::min(half, halfOver) : 0);
 

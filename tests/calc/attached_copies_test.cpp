@@ -30,14 +30,14 @@ TEST_F(SumAttachedCopiesTest, CountsOnlyTheCopiesOfTheParentTypeAndNumber) {
   EXPECT_EQ(SumAttachedCopies(sys, kF4562, kSchC, 1, std::span(published).first(2)), 10);
 }
 
-TEST_F(SumAttachedCopiesTest, ASumBeyondTheAmountRangeIsHeldAtItsEnd) {
+TEST_F(SumAttachedCopiesTest, ASumBeyondTheStoredRangeIsExact) {
   Add(kW2, 0, 95);
   Add(kW2, 0, 95);
-  constexpr Amount kMax = std::numeric_limits<Amount>::max();
+  constexpr Amount kMax = std::numeric_limits<std::int32_t>::max();
   const std::array<Amount, 2> big = {kMax, 1};
   const std::array<Amount, 2> low = {-kMax, -5};
-  EXPECT_EQ(SumAttachedCopies(sys, kW2, kF1040, 1, big), kMax);
-  EXPECT_EQ(SumAttachedCopies(sys, kW2, kF1040, 1, low), std::numeric_limits<Amount>::min());
+  EXPECT_EQ(SumAttachedCopies(sys, kW2, kF1040, 1, big), kMax + 1);
+  EXPECT_EQ(SumAttachedCopies(sys, kW2, kF1040, 1, low), -kMax - 5);
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ TEST(RoundAmount, RoundsToWholeDollarsHalvesAwayFromZeroOnlyWhenAsked) {
       {0, 0},           {49, 0},          {50, 100},         {99, 100},
       {12'349, 12'300}, {12'350, 12'400}, {-49, 0},          {-50, -100},
       {-12'349, -12'300}, {-12'350, -12'400}, {100, 100},    {-100, -100},
-      // the ends of the 32-bit range
-      {std::numeric_limits<Amount>::min(), -2'147'483'600},
-      {std::numeric_limits<Amount>::max(), 2'147'483'600},
+      // the ends of the stored 32-bit range, and beyond: 64 bits hold the rounding
+      {std::numeric_limits<std::int32_t>::min(), -2'147'483'600},
+      {std::numeric_limits<std::int32_t>::max(), 2'147'483'600},
+      {4'294'967'250, 4'294'967'300},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RoundAmount(c.in, 'Y'), c.yes) << c.in;
@@ -45,8 +46,8 @@ TEST(ApplyRate, RoundsToCentsHalvesAwayFromZeroThenToDollarsWhenAsked) {
       {0, 1500, 0, 0},
       {12'345, 0, 0, 0},
       {1'000, -2000, -200, -200},   // a negative rate
-      // beyond 32 bits: held at the end of the range
-      {std::numeric_limits<Amount>::max(), 20'000, std::numeric_limits<Amount>::max(), 2'147'483'600},
+      // beyond 32 bits the product stays exact (the store then keeps the too-large mark)
+      {std::numeric_limits<std::int32_t>::max(), 20'000, 4'294'967'294, 4'294'967'300},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ApplyRate(c.amount, c.rate, 'N'), c.no) << c.amount << " x " << c.rate;

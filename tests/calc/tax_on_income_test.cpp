@@ -110,8 +110,9 @@ TEST(RateSchedules, EachBaseIsTheTaxAtItsThreshold) {
   for (const RateSchedule& s : schedules) {
     ASSERT_EQ(s.back().threshold, -1);
     for (std::size_t i = 1; i + 1 < s.size(); ++i) {
-      const double expected = s[i - 1].base + (s[i].threshold - s[i - 1].threshold) * static_cast<double>(s[i - 1].rate);
-      EXPECT_NEAR(s[i].base, expected, 1.0) << "row " << i << " of a schedule starting " << s[1].threshold;
+      const double expected = static_cast<double>(s[i - 1].base) +
+                              static_cast<double>(s[i].threshold - s[i - 1].threshold) * static_cast<double>(s[i - 1].rate);
+      EXPECT_NEAR(static_cast<double>(s[i].base), expected, 1.0) << "row " << i << " of a schedule starting " << s[1].threshold;
     }
   }
 }

@@ -206,6 +206,25 @@ TEST_F(SubcommandsTest, CheckNamesTheLinesOfAnOutdatedReturnAndRecalcBringsItUpT
   EXPECT_EQ(Run({"recalc", "--check", file.string()}), kDone) << out_.str();
 }
 
+// Two W-2s at the largest entry: the wages and withholding they add up to are too large to keep.
+TEST_F(SubcommandsTest, CheckNamesTheFiguresTooLargeToKeep) {
+  const fs::path json = home_ / "big.json";
+  std::ofstream(json) << R"({"name": "BIG", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1", "L6A": "X"}},
+      {"form": "W-2", "fields": {"OWNER": "1", "BOX1": "21474836.46", "BOX2": "21474836.46"}},
+      {"form": "W-2", "fields": {"OWNER": "1", "BOX1": "21474836.46", "BOX2": "21474836.46"}}]})";
+  ASSERT_EQ(Run({"import", json.string()}), kDone) << err_.str();
+  const fs::path file = home_ / "BIG.R93";
+  EXPECT_EQ(Run({"recalc", "--check", file.string()}), kCheckFailed) << err_.str();
+  const std::string report = out_.str();
+  EXPECT_NE(report.find(file.string() + ": up to date\n" + file.string() + ": figures too large to keep\n  1040: "),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find(" L7 "), std::string::npos) << report;
+  EXPECT_NE(report.find(" L60"), std::string::npos) << report;  // never wrapped below zero
+  EXPECT_EQ(Run({"recalc", file.string()}), kDone) << err_.str();
+  EXPECT_NE(err_.str().find(": too large to keep: 1040: "), std::string::npos) << err_.str();
+}
+
 TEST_F(SubcommandsTest, CheckComparesEachCopyWithItself) {
   const fs::path file = WriteReturnWithStaleSecondJob("TWOJOBS");
   EXPECT_EQ(Run({"recalc", "--check", file.string()}), kCheckFailed) << err_.str();

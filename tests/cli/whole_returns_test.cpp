@@ -210,5 +210,44 @@ TEST(WholeReturnsTest, EachReturnGivesItsLines) {
   std::filesystem::remove_all(home);
 }
 
+// A return whose entries are all at the ends of the stored range: no sum wraps (the sanitizer
+// run sees every one), and the figures whose true value does not fit hold the too-large mark,
+// which the export shows as the largest amount.
+TEST(WholeReturnsTest, AReturnAtTheLimitsNeverWraps) {
+  const std::filesystem::path home =
+      std::filesystem::path(::testing::TempDir()) / ("kelvra_limits_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(home);
+  Session session(platform::EnvironmentFrom({{"KELVRA_HOME", home.string()}, {"KELVRA_DRIVE_B", KELVRA_DATA_DIR}}));
+  ASSERT_FALSE(session.Start().has_value());
+  core::System& sys = session.sys();
+  calc::KeepSummariesWithCopies(sys);
+  constexpr const char* kMost = "21474836.46";
+  const std::string json = std::string(R"({"name": "LIMITS", "copies": [{"type": 1, "fields": {
+      "FILING_STATUS": "2", "L6A": "X", "L6B": "X", "L8A": "%M%", "L9": "%M%", "L24A": "-9999999.99",
+      "L29": "%M%", "L55_PAYMENT_1": "%M%"}},
+      {"form": "W-2", "fields": {"OWNER": "1", "BOX1": "%M%", "BOX2": "%M%", "BOX3": "%M%", "BOX10": "%M%"}},
+      {"form": "W-2", "fields": {"OWNER": "2", "BOX1": "%M%", "BOX2": "%M%", "BOX9": "%M%"}},
+      {"form": "Sch C", "fields": {"OWNER": "1", "L1": "%M%"}},
+      {"form": "Sch C", "fields": {"OWNER": "2", "L1": "-9999999.99"}},
+      {"type": 18, "fields": {"NAME_1": "DAYCARE", "AMOUNT_1": "%M%", "AMOUNT_2": "%M%"}}]})");
+  std::string filled = json;
+  for (std::size_t at = filled.find("%M%"); at != std::string::npos; at = filled.find("%M%")) {
+    filled.replace(at, 3, kMost);
+  }
+  const ImportProblems problems = ReturnFromJson(sys, filled);
+  ASSERT_TRUE(problems.ok()) << problems.errors.front();
+  calc::RecalcReturn(sys);
+  EXPECT_GT(sys.ComputedTooLarge, 0);
+  const ordered_json doc = ReturnToJson(sys);
+  constexpr const char* kMark = "21474836.47";
+  for (const char* line : {"L7", "L23", "L31", "L54", "L60"}) EXPECT_EQ(ValueOf(doc, 1, line), kMark) << line;
+  EXPECT_EQ(ValueOf(doc, 18, "L2"), kMark);
+  // Figures below a too-large one are computed from it, never from a wrapped value.
+  for (const char* line : {"L37", "L38", "L53", "L61"}) {
+    EXPECT_NE(ValueOf(doc, 1, line).rfind('-', 0), 0u) << line << " " << ValueOf(doc, 1, line);
+  }
+  std::filesystem::remove_all(home);
+}
+
 }  // namespace
 }  // namespace kelvra::cli

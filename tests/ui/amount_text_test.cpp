@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <climits>
 
 #include "ui/text_helpers.h"
@@ -67,6 +69,27 @@ TEST(AmountText, ParseAmountSignsScalesAndSkips) {
   for (const auto& c : cases) EXPECT_EQ(ParseAmount(c.text, c.type), c.value) << c.text << " " << c.type;
 }
 
+TEST(AmountText, AStoredAmountLiesStrictlyWithinTheRange) {
+  const struct {
+    const char* text;
+    char type;
+    std::optional<std::int32_t> value;
+  } cases[] = {
+      {"21474836.46", '$', 2'147'483'646},  {"-21474836.46", '$', -2'147'483'646},
+      {"21474836.47", '$', std::nullopt},   {"-21474836.48", '$', std::nullopt},
+      {"99999999", '$', std::nullopt},      {"99999999999999999999999", '$', std::nullopt},
+      {"21474837", '$', std::nullopt},      {"2147483646", 'N', 2'147'483'646},
+      {"2147483647", 'N', std::nullopt},    {"", '$', 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseStoredAmount(c.text, c.type), c.value) << c.text;
+    // The plain reading never wraps: what does not fit is the mark of its side.
+    if (!c.value) {
+      EXPECT_TRUE(IsTooLargeMark(ParseAmount(c.text, c.type))) << c.text;
+    }
+  }
+}
+
 TEST(AmountText, FormatAmountRightJustifies) {
   const struct {
     std::int32_t value;
@@ -76,7 +99,9 @@ TEST(AmountText, FormatAmountRightJustifies) {
       {12345, 8, 2, "  123.45"}, {5, 8, 2, "     .05"},  {-250, 8, 2, "   -2.50"},
       {-5, 6, 2, "  -.05"},      {50, 3, 2, ".50"},       {100, 6, 2, "  1.00"},
       {0, 6, 2, "      "},      {12345, 5, 0, "12345"},  {-12, 4, 0, " -12"},
-      {123456, 5, 0, "*****"},   {12345, 5, 2, "*****"},  {INT_MIN, 15, 2, "-21474836.48"},
+      {123456, 5, 0, "*****"},   {12345, 5, 2, "*****"},  {INT_MIN + 1, 15, 2, "-21474836.47"},
+      // The ends of the range mark a figure too large to keep.
+      {INT_MIN, 15, 2, "too large"}, {INT_MAX, 11, 2, "  too large"}, {INT_MAX, 6, 2, "******"},
   };
   for (const auto& c : cases) {
     const std::string expected = std::string(static_cast<std::size_t>(c.width) - std::string(c.text).size(), ' ') + c.text;

@@ -262,6 +262,38 @@ TEST_F(FieldEditorTest, StoresTheTextByType) {
   }
 }
 
+// An entry beyond the stored amount (or the 16 bits of a whole-number field) is refused with a
+// message: the field keeps its old value and shows it again, and the return is not changed.
+TEST_F(FieldEditorTest, AnEntryThatDoesNotFitIsRefusedAndTheOldValueStays) {
+  const struct {
+    char type;
+    int width;
+    const char* keys;
+  } cases[] = {
+      {'$', 12, "99999999<Enter>"},    // once stored as 14,100,653.08
+      {'$', 12, "21474837<Enter>"},    // once a negative amount
+      {'$', 12, "-21474837<Enter>"},
+      {'$', 12, "21474836.47<Enter>"}, // the end of the range marks a figure too large
+      {'N', 12, "9999999999<Enter>"},
+      {'I', 6, "40000<Enter>"},
+  };
+  for (const auto& c : cases) {
+    const int f = Field(c.type, c.width);
+    SetNumber(kForm, f, 500);
+    unchanged = 1;
+    console.rows24.clear();
+    EXPECT_EQ(Edit(f, c.keys), key::kEnter) << c.keys;
+    EXPECT_EQ(Number(kForm, f), 500) << c.keys;
+    EXPECT_TRUE(console.Showed("Too large for this field: the old value is kept")) << c.keys;
+    EXPECT_EQ(unchanged, 1) << c.keys;
+  }
+  // The largest entry that fits is taken.
+  const int f = Field('$', 12);
+  Edit(f, "21474836.46<Enter>");
+  EXPECT_EQ(Number(kForm, f), 2'147'483'646);
+  EXPECT_EQ(unchanged, 0);
+}
+
 TEST_F(FieldEditorTest, EditingDrawsTheFieldWithBlanksAround) {
   const int plain = Field('A', 4);
   const int hot = Field('A', 4, std::nullopt, kFieldHighlighted);

@@ -24,7 +24,8 @@ TEST_F(UiTest, EveryMessageShowsItsTextAndOnlyNoticesAreSilent) {
     EXPECT_LE(text.size() - 1 + 2, 52u) << code;  // ends before column 53
     EXPECT_EQ(Chars(24, 3, static_cast<int>(text.size()) - 1), text.substr(1)) << code;
     EXPECT_EQ(At(24, 3).attr, tk.roles.AttrMessage);
-    EXPECT_EQ(console.beeps() - beeps, code == msg::kUpdatingDcns ? 0 : 1) << code;
+    const bool silent = code == msg::kUpdatingDcns || code == msg::kFigureTooLarge;
+    EXPECT_EQ(console.beeps() - beeps, silent ? 0 : 1) << code;
     EXPECT_EQ(tk.MessageShown, 1);
   }
   EXPECT_EQ(MessageText(msg::kPrinterNotReady), "2Printer not ready. Correct and press any key.");

@@ -55,7 +55,7 @@ TEST_F(ScheduleATest, MedicalExpensesCountOver7AndAHalfPercentOfIncomeLessTheHea
     Enter(schedule, scha::L1_EXPENSES, c.expenses);
     SetTotal(sys, totals::kHealthInsuranceCredit, c.credit);
     Compute(c.income);
-    EXPECT_EQ(Line(scha::L1), std::max(c.expenses - c.credit, 0)) << c.income << " " << c.expenses;
+    EXPECT_EQ(Line(scha::L1), std::max<Amount>(c.expenses - c.credit, 0)) << c.income << " " << c.expenses;
     EXPECT_EQ(Line(scha::L4), c.deduction) << c.income << " " << c.expenses << " " << c.credit;
     EXPECT_EQ(Line(scha::L26), c.deduction);
   }

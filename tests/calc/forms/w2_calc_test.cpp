@@ -8,6 +8,8 @@
 #include "forms/f1040_fields.h"
 #include "forms/schc_fields.h"
 #include "forms/w2_fields.h"
+#include "ui/amount_text.h"
+#include "ui/messages.h"
 #include "tests/calc/compiled_return_fixture.h"
 
 namespace kelvra::calc {
@@ -169,6 +171,32 @@ TEST_F(W2CalcTest, Box13CodesAndTheOtherFiguresArePublished) {
   Compute(index);
   EXPECT_EQ(Published(1, w2_summary::kUncollectedTax), 300);
   EXPECT_EQ(Published(1, w2_summary::kGoldenParachute), 0);
+}
+
+// Wages of two W-2s that pass the stored range: line 7 keeps the too-large mark (never a
+// wrapped, negative amount), the message line says so after the chain's recalculation, and
+// the mark and the message go once the wages fit again.
+TEST_F(W2CalcTest, WagesBeyondTheStoredRangeAreTooLargeNotWrapped) {
+  constexpr Amount kMost = 2'147'483'646;
+  const int first = AddW2();
+  const int second = AddW2();
+  for (const int job : {first, second}) {
+    Enter(job, w2::OWNER, '1');
+    Enter(job, w2::BOX1, kMost);
+  }
+  RecalcAll();
+  RecalcFrom(second);
+  EXPECT_EQ(Value(0, f1040::L7), ui::kTooLargeAmount);
+  EXPECT_GT(sys.ComputedTooLarge, 0);
+  EXPECT_NE(sys.tk.Screen().RowText(24).find("Computed figure too large"), std::string::npos);
+
+  Enter(second, w2::BOX1, 0);
+  sys.tk.MessageShown = 0;
+  ui::ClearNotice(sys.tk);
+  RecalcFrom(second);
+  EXPECT_EQ(Value(0, f1040::L7), kMost);
+  EXPECT_EQ(sys.ComputedTooLarge, 0);
+  EXPECT_EQ(sys.tk.Screen().RowText(24).find("Computed figure too large"), std::string::npos);
 }
 
 }  // namespace
