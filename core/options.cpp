@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dos_files.h"
+#include "platform/unique_files.h"
 #include "ui/amount_text.h"
 
 namespace kelvra::core {
@@ -458,16 +459,31 @@ int ReadOptions(platform::DosFileSystem& fs, Options& options, ui::AttributeRole
 }
 
 int WriteOptions(platform::DosFileSystem& fs, const Options& options, std::string_view path) {
-  const platform::DosResult opened = fs.OpenStream(path, "w");
-  if (!opened) return 0;
-  const int handle = static_cast<int>(opened.value);
-  bool ok = true;
-  for (const std::string& line : OptionLines(options)) {
-    const std::string text = line + "\n";
-    const platform::DosResult written = fs.Write(handle, text);
-    ok = ok && written.ok() && written.value == text.size();
+  // The settings are written whole under a name of this write's own beside the file (FI93.$
+  // and two letters or digits), committed, and only then take the file's name in one step: a
+  // full disk, a crash or another program writing its settings at the same moment leaves the
+  // old file or a new one whole, never a part.
+  const std::size_t separator = path.find_last_of("\\:");
+  const std::size_t dot = path.find('.', separator == std::string_view::npos ? 0 : separator + 1);
+  const std::string base(path.substr(0, dot));
+  const platform::UniqueFile made = platform::CreateUniqueFile(fs, 36 * 36, [&base](std::uint32_t n) {
+    return base + ".$" + platform::NameDigit(n, 0) + platform::NameDigit(n, 1);
+  });
+  if (!made.ok()) return 0;
+  const platform::DosResult opened = fs.OpenStream(made.path, "w");
+  bool ok = opened.ok();
+  if (ok) {
+    const int handle = static_cast<int>(opened.value);
+    for (const std::string& line : OptionLines(options)) {
+      const std::string text = line + "\n";
+      const platform::DosResult written = fs.Write(handle, text);
+      ok = ok && written.ok() && written.value == text.size();
+    }
+    ok = ok && fs.Commit(handle).ok();
+    ok = fs.Close(handle).ok() && ok;
   }
-  ok = fs.Close(handle).ok() && ok;
+  ok = ok && fs.Replace(made.path, path).ok();
+  if (!ok) fs.Delete(made.path);
   return ok ? 1 : 0;
 }
 

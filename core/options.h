@@ -178,8 +178,9 @@ std::array<std::uint8_t, kColourCount> DefaultColours(char displayType);
 int ReadOptions(platform::DosFileSystem& fs, Options& options, ui::AttributeRoles& roles,
                 std::string_view path = kOptionsFileName);
 
-// Writes every setting, the keys in their fixed order. 1 on success, 0 when the file cannot
-// be created or written.
+// Writes every setting, the keys in their fixed order, through a temporary file of its own
+// that replaces the file in one step. 1 on success; 0 when it cannot be created or written,
+// and then the file is as it was.
 int WriteOptions(platform::DosFileSystem& fs, const Options& options,
                  std::string_view path = kOptionsFileName);
 

@@ -3,8 +3,12 @@
 #include "core/options.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -197,6 +201,31 @@ TEST_F(OptionsFileTest, WritingAndReadingAgainGivesTheSameSettings) {
   EXPECT_NE(text.find("\r\n5      999.99-25.00  3.75  5.00"), std::string::npos);
   EXPECT_NE(text.find("\r\n6 35.00   .50\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nVM  0 51102153204 37"), std::string::npos);
+}
+
+// The file is replaced whole or not at all: a write that fails half-way (here the host lets
+// no file grow past 300 bytes) leaves the old settings as they were and no temporary file.
+TEST_F(OptionsFileTest, AFailedWriteLeavesTheOldFileWhole) {
+  PutFile("BD:\\TAX\r\n");
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 300;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const int written = WriteOptions(fs, defaults);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(FileText(), "BD:\\TAX\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Sub("c/TAX")),
+                          std::filesystem::directory_iterator()),
+            1);
+  ASSERT_EQ(WriteOptions(fs, defaults), 1);
+  EXPECT_EQ(FileText().substr(0, 9), "AC:\\TAX\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Sub("c/TAX")),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST_F(OptionsFileTest, DefaultLinesHaveTheirFixedShape) {
