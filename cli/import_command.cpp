@@ -8,6 +8,7 @@
 #include "core/join_path.h"
 #include "platform/dos_files.h"
 #include "cli/json_input.h"
+#include "cli/return_files.h"
 #include "cli/return_json.h"
 #include "cli/session.h"
 #include "platform/keyboard.h"
@@ -103,9 +104,9 @@ int ImportCommand(const std::vector<std::string>& args, CommandIo& io) {
                               std::string(returns::kReturnExtension);
     if (returns::SaveReturnFile(sys, sys.options.DataDirectory,
                                 [] { return returns::ReplaceAnswer::kReplaceKeepingBackup; }) != 1) {
-      std::string message = session.MessageLine();
-      if (message.empty()) message = "cannot be saved";
-      io.err << "kelvra import: " << saved << ": " << message << "\n";
+      const platform::HostPath directory = sys.host.files.ResolveHostPath(sys.options.DataDirectory);
+      const std::string message = directory.ok() ? SaveFailure(session, directory.path) : session.MessageLine();
+      io.err << "kelvra import: " << saved << ": " << (message.empty() ? "cannot be saved" : message) << "\n";
       return kFileError;
     }
     // The host file the data directory's return stands for, so a script can find it.

@@ -27,11 +27,16 @@ struct FileOutcome {
 };
 
 // Clears the return in memory and loads the file: 0; 2 for a file that is not a return the
-// program can read; 3 when the file or its directory cannot be reached.
+// program can read; 3 when the file or its directory cannot be reached ("file not found" for
+// a file that is not there; a FIFO, device or directory in its place is refused unopened).
 FileOutcome LoadReturnFile(Session& session, const ReturnPath& path);
 
 // Saves the return in memory as NAME.R93 in the directory it was loaded from, the old file
 // kept as NAME.BAK: 0, or 3 with the reason.
 FileOutcome SaveReturnFile(Session& session, const ReturnPath& path);
+
+// Why a save into the host directory failed: that it cannot be written in, when so, else the
+// message the save left ("Return in use by another program.", ...).
+std::string SaveFailure(Session& session, const std::string& hostDirectory);
 
 }  // namespace kelvra::cli

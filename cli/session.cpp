@@ -1,5 +1,9 @@
 #include "cli/session.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "core/program_files.h"
 #include "core/start_up.h"
 #include "platform/drive_map.h"
@@ -9,7 +13,8 @@
 namespace kelvra::cli {
 
 Session::Session(const platform::EnvironmentLookup& environment, const core::UpperLayers& upper)
-    : clock_(core::ClockFromEnvironment(environment).fixed),
+    : hostTempRoot_(environment("TMPDIR").value_or("/tmp")),
+      clock_(core::ClockFromEnvironment(environment).fixed),
       services_(console_, core::FindProgramDisk(environment), environment),
       host_{video_,           keyboard_,          console_,           clock_,
             services_.files, services_.printers, services_.programs, services_.memory},
@@ -26,6 +31,7 @@ Session::~Session() {
   files.CloseAll();
   sys_.temp.Handle = -1;
   if (!sys_.temp.Name.empty()) files.Delete(sys_.temp.Name);
+  if (!privateTempDir_.empty()) ::rmdir(privateTempDir_.c_str());
 }
 
 std::optional<std::string> Session::Start() {
@@ -33,7 +39,25 @@ std::optional<std::string> Session::Start() {
   if (const std::optional<ui::MessageCode> fatal = core::StartUp(sys_, core::kProgramPath)) {
     return std::string(ui::MessageText(*fatal).substr(1));
   }
+  if (!sys_.host.files.FileExists(sys_.temp.Name)) UsePrivateTempDirectory();
   return std::nullopt;
+}
+
+void Session::UsePrivateTempDirectory() {
+  std::string pattern = hostTempRoot_;
+  if (pattern.empty() || pattern.back() != '/') pattern += '/';
+  pattern += "kelvra-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) return;
+  const std::optional<std::string> drive = DriveFor(pattern);
+  if (!drive) {
+    ::rmdir(pattern.c_str());
+    return;
+  }
+  privateTempDir_ = pattern;
+  sys_.options.TempDirectory = *drive;
+  // A drive of its own, unlike the data directory's: the file stays open, as on a hard disk.
+  sys_.temp.TempFileMode = core::kKeepOpen;
+  core::ClaimTempWorkFile(sys_.host.files, sys_.temp, *drive);
 }
 
 std::string Session::MessageLine() const {
@@ -49,7 +73,12 @@ void Session::ClearMessage() {
   tk_.MessageShown = 0;
 }
 
-std::optional<std::string> Session::DriveFor(const std::string& hostDirectory) {
+void Session::ReleaseDrive(const std::string& drive) {
+  if (!drive.empty() && drive[0] >= 'D' && drive[0] <= 'Z') sys_.host.files.drives().Unmap(drive[0]);
+}
+
+std::optional<std::string> Session::DriveFor(const std::string& hostDirectory, bool* mappedNow) {
+  if (mappedNow != nullptr) *mappedNow = false;
   platform::DriveMap& drives = sys_.host.files.drives();
   for (char letter = 'D'; letter <= 'Z'; ++letter) {
     const platform::DriveMapping* mapping = drives.Find(letter);
@@ -58,6 +87,7 @@ std::optional<std::string> Session::DriveFor(const std::string& hostDirectory) {
   for (char letter = 'D'; letter <= 'Z'; ++letter) {
     if (drives.Find(letter) == nullptr) {
       drives.Map(letter, hostDirectory);
+      if (mappedNow != nullptr) *mappedNow = true;
       return std::string{letter, ':', '\\'};
     }
   }

@@ -39,10 +39,15 @@ class Session {
   void ClearMessage();
 
   // The DOS directory ("D:\") that stands for the host directory: a drive not mapped yet is
-  // mapped to it, once per directory. Nothing when every drive letter is taken.
-  std::optional<std::string> DriveFor(const std::string& hostDirectory);
+  // mapped to it, once per directory (mappedNow tells whether this call mapped it). Nothing
+  // when every drive letter is taken.
+  std::optional<std::string> DriveFor(const std::string& hostDirectory, bool* mappedNow = nullptr);
+  // Unmaps the drive of a DOS directory that DriveFor mapped, so that a command over many
+  // directories never runs out of letters.
+  void ReleaseDrive(const std::string& drive);
 
  private:
+  std::string hostTempRoot_;  // the host's temporary directory ($TMPDIR, else /tmp)
   platform::VirtualAdapter video_;
   platform::ScriptKeyboard keyboard_;
   platform::VirtualConsole console_;
@@ -51,6 +56,12 @@ class Session {
   platform::Platform host_;
   ui::Toolkit tk_;
   core::System sys_;
+  // A command needs nothing written in the home: when the temporary directory of the
+  // settings cannot take a work file (a read-only home), the work file goes into a private
+  // directory of the host's temporary directory, removed when the session ends.
+  void UsePrivateTempDirectory();
+
+  std::string privateTempDir_;
   bool started_ = false;
 };
 

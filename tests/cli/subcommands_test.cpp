@@ -1,6 +1,7 @@
 // The sub-commands as a script meets them, run in-process over the real program disk and a
 // fresh writable home.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -246,7 +247,43 @@ TEST_F(SubcommandsTest, MissingAndBrokenFilesAndTheWorstCodeWins) {
   EXPECT_NE(err_.str().find("BROKEN.R93: Error loading tax return"), std::string::npos) << err_.str();
   EXPECT_NE(out_.str().find("GOOD.R93: up to date"), std::string::npos);
   EXPECT_EQ(Run({"recalc", "--check", missing.string(), broken.string()}), kFileError) << err_.str();
-  EXPECT_NE(err_.str().find("NONE.R93: "), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("NONE.R93: file not found"), std::string::npos) << err_.str();
+}
+
+// Anything in a return's place that is not a plain file is refused at once, with exit code 3
+// and without being opened (a FIFO would block the read forever); the export that follows
+// shows the command went on.
+TEST_F(SubcommandsTest, AFifoOrDirectoryNamedAsAReturnIsRefusedWithoutBlocking) {
+  const fs::path good = WriteReturn("GOOD", true);
+  ASSERT_EQ(::mkfifo((home_ / "returns" / "PIPE.R93").c_str(), 0600), 0);
+  fs::create_directory(home_ / "returns" / "DIR.R93");
+  for (const char* name : {"PIPE.R93", "DIR.R93"}) {
+    const std::string file = (home_ / "returns" / name).string();
+    for (const char* command : {"export", "recalc"}) {
+      EXPECT_EQ(Run({command, file}), kFileError) << command << " " << name << ": " << err_.str();
+      EXPECT_NE(err_.str().find(std::string(name) + ": not a regular file"), std::string::npos) << err_.str();
+    }
+  }
+  EXPECT_EQ(Run({"recalc", "--check", (home_ / "returns" / "PIPE.R93").string(), good.string()}), kFileError);
+  EXPECT_NE(out_.str().find("GOOD.R93: up to date"), std::string::npos) << out_.str();
+}
+
+// A command over returns in more directories than there are drive letters: each directory's
+// letter is given back after its return, so every one is handled.
+TEST_F(SubcommandsTest, ReturnsInFortyDirectoriesAllGetADrive) {
+  const fs::path source = WriteReturn("A", false);
+  std::vector<std::string> args = {"recalc"};
+  for (int i = 1; i <= 40; ++i) {
+    const fs::path dir = home_ / ("d" + std::to_string(i));
+    fs::create_directory(dir);
+    fs::copy_file(source, dir / "A.R93");
+    args.push_back((dir / "A.R93").string());
+  }
+  EXPECT_EQ(Run(args), kDone) << err_.str();
+  args[0] = "--check";
+  args.insert(args.begin(), "recalc");
+  EXPECT_EQ(Run(args), kDone) << err_.str();
+  EXPECT_NE(out_.str().find("d40/A.R93: up to date"), std::string::npos) << out_.str();
 }
 
 }  // namespace
