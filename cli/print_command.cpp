@@ -164,7 +164,8 @@ bool IsDiskMessage(const std::string& message) {
 class ReturnPrinter {
  public:
   ReturnPrinter(Session& session, const PrintRequest& request, std::string runDrive, CommandIo& io)
-      : session_(session), request_(request), runDrive_(std::move(runDrive)), io_(io) {}
+      : session_(session), request_(request), runDrive_(std::move(runDrive)), io_(io),
+        runFiles_(session.sys().host.files) {}
 
   int Print(const std::string& file, const ReturnPath& path) {
     if (const FileOutcome loaded = LoadReturnFile(session_, path); loaded.exitCode != 0) {
@@ -181,7 +182,7 @@ class ReturnPrinter {
     QuietPrintScreen screen;
     const core::Options preparers = sys.options;
     SetRunOptions(sys.options, request_, runDrive_);
-    const int result = print::PrintReturnInMemory(sys, screen);
+    const int result = print::PrintReturnInMemory(sys, screen, &runFiles_);
     sys.options = preparers;
 
     const platform::HostPath madePath =
@@ -264,6 +265,8 @@ class ReturnPrinter {
   const PrintRequest& request_;
   std::string runDrive_;
   CommandIo& io_;
+  // The driver and print files, read once for every return of the command.
+  print::PrintRunFiles runFiles_;
 };
 
 int Worse(int a, int b) { return a > b ? a : b; }

@@ -37,6 +37,9 @@ class Keyboard {
   // Lock read as off unless the program set them; Insert toggles on each Ins key read.
   virtual std::uint16_t ShiftState() const = 0;
   virtual void SetShiftState(std::uint16_t state) = 0;
+  // True when each look (KeyAvailable) asks the system, as a real terminal's does: work that
+  // looks for a key between small steps then looks less often.
+  virtual bool LooksCostASystemCall() const { return false; }
 };
 
 }  // namespace kelvra::platform

@@ -27,6 +27,7 @@ class TerminalKeyboard final : public Keyboard {
   KeyPress ReadKey() override;
   std::uint16_t ShiftState() const override { return shift_; }
   void SetShiftState(std::uint16_t state) override { shift_ = state; }
+  bool LooksCostASystemCall() const override { return true; }
 
   // The raw bytes of the key ReadKey gave last.
   const std::string& LastBytes() const { return lastBytes_; }

@@ -4,6 +4,7 @@
 
 #include "core/menu_screen.h"
 #include "core/setup_menu.h"
+#include "print/print_run_files.h"
 #include "print/printer_driver.h"
 #include "returns/file_list.h"
 #include "ui/messages.h"
@@ -76,6 +77,7 @@ struct SavedPrintSettings {
 // Loads and prints each marked return in list order; false when the preparer stopped.
 bool PrintMarkedReturns(core::System& sys, const returns::ReturnList& list, const returns::ReturnMarks& marks,
                         char mode, const PrintRunSteps& steps) {
+  const PrintRunScope run(sys.host.files);  // the driver and print files are read once for all
   for (int i = 0; i < list.ReturnCount(); ++i) {
     const auto at = static_cast<std::size_t>(i);
     if (marks[at] == returns::kUnmarked) continue;

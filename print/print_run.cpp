@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -213,8 +214,11 @@ namespace {
 // composer and the keyword pass the pages read.
 class ReturnPrintRun {
  public:
-  ReturnPrintRun(core::System& sys, PrintScreen& screen)
+  // The files of the run are those given, which span several returns, or the run's own.
+  ReturnPrintRun(core::System& sys, PrintScreen& screen, PrintRunFiles* runFiles = nullptr)
       : sys_(sys),
+        ownFiles_(runFiles == nullptr ? std::make_unique<PrintRunFiles>(sys.host.files) : nullptr),
+        files_(runFiles != nullptr ? *runFiles : *ownFiles_),
         output_(sys.host.files, sys.host.printers, sys.options),
         channel_(tables_, output_, sys.options),
         page_(sys.options, channel_, screen, Hooks()) {
@@ -341,7 +345,7 @@ class ReturnPrintRun {
   PageHooks Hooks() {
     PageHooks hooks;
     hooks.codeBytes = DriverCodeBytes(tables_);
-    hooks.files = DosFileLookup(sys_.host.files);
+    hooks.files = files_.Lookup();
     hooks.keyword = [this](std::string_view name) {
       return keywords_ ? keywords_(name) : std::string();
     };
@@ -358,7 +362,7 @@ class ReturnPrintRun {
   }
 
   void Prepare() {
-    LoadDriver(sys_, tables_);
+    LoadDriver(sys_, [this](std::string_view path) { return files_.DriverText(path); }, tables_);
     page_.SetReturnName(sys_.CurrentReturnName);
     page_.SetInitBytes(ParseInitString(sys_.options.InitString));
   }
@@ -396,6 +400,8 @@ class ReturnPrintRun {
   }
 
   core::System& sys_;
+  std::unique_ptr<PrintRunFiles> ownFiles_;
+  PrintRunFiles& files_;
   DriverTables tables_;
   PrinterOutput output_;
   DriverChannel channel_;
@@ -412,9 +418,9 @@ class ReturnPrintRun {
 
 }  // namespace
 
-int PrintReturnInMemory(core::System& sys, PrintScreen& screen) {
+int PrintReturnInMemory(core::System& sys, PrintScreen& screen, PrintRunFiles* runFiles) {
   PrintMarks marks{};
-  ReturnPrintRun run(sys, screen);
+  ReturnPrintRun run(sys, screen, runFiles != nullptr ? runFiles : PrintRunScope::Current());
   return run.Print(marks);
 }
 

@@ -11,6 +11,7 @@
 #include "core/form_copy.h"
 #include "core/system.h"
 #include "print/page_output.h"
+#include "print/print_run_files.h"
 
 namespace kelvra::print {
 
@@ -67,8 +68,10 @@ int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)
 
 // Prints the return in memory in the run the options' marks say, through the driver of the
 // options, into the output OpenPrintOutput gives, which is closed afterwards: a list file is
-// named by the return and put in the directory of the run. kStopPrinting when stopped.
-int PrintReturnInMemory(core::System& sys, PrintScreen& screen);
+// named by the return and put in the directory of the run. kStopPrinting when stopped. A run
+// over several returns gives the files they share (drivers, print files), read once for all;
+// without them those of the PrintRunScope that lives are taken, if any.
+int PrintReturnInMemory(core::System& sys, PrintScreen& screen, PrintRunFiles* runFiles = nullptr);
 
 // Blank forms: the forms the preparer checks in the form list printed with no data, each
 // Copies times, through the driver of the options into the printer or the list file of the

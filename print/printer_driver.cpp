@@ -31,21 +31,6 @@ std::optional<std::size_t> KindIndex(char printerType) {
   return static_cast<std::size_t>(printerType - '1');
 }
 
-// The whole text of the driver file, read line by line in text mode.
-std::optional<std::string> ReadDriverText(platform::DosFileSystem& files, std::string_view path) {
-  const platform::DosResult opened = files.OpenStream(path, "r");
-  if (!opened.ok()) return std::nullopt;
-  const int handle = static_cast<int>(opened.value);
-  std::string text;
-  std::string line;
-  while (files.ReadLine(handle, line).value == 1) {
-    text += line;
-    text += '\n';
-  }
-  files.Close(handle);
-  return text;
-}
-
 }  // namespace
 
 std::string_view PrinterTypeName(char printerType) {
@@ -67,10 +52,28 @@ void ApplyCodesState(core::Options& options, DriverTables& tables) {
   options.ManualCodes = tables.FirstFiveBytes();
 }
 
+std::optional<std::string> ReadDriverText(platform::DosFileSystem& files, std::string_view path) {
+  const platform::DosResult opened = files.OpenStream(path, "r");
+  if (!opened.ok()) return std::nullopt;
+  const int handle = static_cast<int>(opened.value);
+  std::string text;
+  std::string line;
+  while (files.ReadLine(handle, line).value == 1) {
+    text += line;
+    text += '\n';
+  }
+  files.Close(handle);
+  return text;
+}
+
 bool LoadDriver(platform::DosFileSystem& files, core::Options& options, DriverTables& tables) {
+  return LoadDriver([&files](std::string_view path) { return ReadDriverText(files, path); }, options, tables);
+}
+
+bool LoadDriver(const DriverTextSource& texts, core::Options& options, DriverTables& tables) {
   const std::string name(DriverFileName(options.PrinterType));
-  std::optional<std::string> text = ReadDriverText(files, name);
-  if (!text) text = ReadDriverText(files, "B:" + name);
+  std::optional<std::string> text = texts(name);
+  if (!text) text = texts("B:" + name);
   if (!text) return false;
   tables.Reset();
   tables.ParseText(*text);
@@ -80,6 +83,12 @@ bool LoadDriver(platform::DosFileSystem& files, core::Options& options, DriverTa
 
 bool LoadDriver(core::System& sys, DriverTables& tables) {
   if (LoadDriver(sys.host.files, sys.options, tables)) return true;
+  ui::ShowMessage(sys.tk, ui::msg::kNoPrintDriver);
+  return false;
+}
+
+bool LoadDriver(core::System& sys, const DriverTextSource& texts, DriverTables& tables) {
+  if (LoadDriver(texts, sys.options, tables)) return true;
   ui::ShowMessage(sys.tk, ui::msg::kNoPrintDriver);
   return false;
 }

@@ -2,6 +2,9 @@
 // the driver tables, with the control codes set by hand when the options say so.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/options.h"
@@ -24,13 +27,21 @@ std::string_view DriverFileName(char printerType);
 // Laser printers speak PCL; the others are dot-matrix printers.
 bool IsLaserPrinter(char printerType);
 
+// The whole text of a driver file, read line by line in text mode; nothing when it cannot
+// be opened.
+std::optional<std::string> ReadDriverText(platform::DosFileSystem& files, std::string_view path);
+// Reads a driver's text by DOS path.
+using DriverTextSource = std::function<std::optional<std::string>(std::string_view path)>;
+
 // Reads the driver file of options.PrinterType from the current directory, else from drive
 // B:, into the tables. With CodesState 'D' the first five bytes of codes A..K are copied into
 // ManualCodes; with 'M' codes A..K are rebuilt from them. False when no driver file was found:
 // tables and options are left as they were.
 bool LoadDriver(platform::DosFileSystem& files, core::Options& options, DriverTables& tables);
+bool LoadDriver(const DriverTextSource& texts, core::Options& options, DriverTables& tables);
 // The same, with the "Can't find print driver (.DRV)" message when no driver file was found.
 bool LoadDriver(core::System& sys, DriverTables& tables);
+bool LoadDriver(core::System& sys, const DriverTextSource& texts, DriverTables& tables);
 
 // Makes the tables follow CodesState: copies codes A..K out to ManualCodes ('D') or rebuilds
 // them from ManualCodes ('M').

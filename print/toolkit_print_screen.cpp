@@ -16,8 +16,18 @@ void ToolkitPrintScreen::ClearRows(int firstRow, int lastRow) {
 
 int ToolkitPrintScreen::WaitKey() { return ui::ReadKey(tk_); }
 
+bool ToolkitPrintScreen::TimeToLook() {
+  if (!tk_.keyboard.LooksCostASystemCall()) return true;
+  if (++callsSinceClockRead_ < kCallsPerClockRead) return false;
+  callsSinceClockRead_ = 0;
+  const Clock::time_point now = Clock::now();
+  if (now - lastLook_ < kLookInterval) return false;
+  lastLook_ = now;
+  return true;
+}
+
 std::optional<int> ToolkitPrintScreen::PolledKey() {
-  if (!tk_.keyboard.KeyAvailable(0)) return std::nullopt;
+  if (!TimeToLook() || !tk_.keyboard.KeyAvailable(0)) return std::nullopt;
   return ui::ReadKey(tk_);
 }
 
