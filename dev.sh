@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Build and start Kelvra, or build and run its tests.
 #
-#   ./dev.sh run [ARGS...]   build (if needed) and start the program
-#   ./dev.sh test            build and run every test
+#   ./dev.sh run [ARGS...]   build the program and its data files (if needed) and start it
+#   ./dev.sh test            build and run every test: a line per test program, the failures
+#                            in full, ctest's summary last
 #   ./dev.sh sanitize        build with clang and run every test with AddressSanitizer and
 #                            UBSan
 #   ./dev.sh bench           build and run the benchmarks
@@ -68,13 +69,31 @@ ensure_dependencies() {
 
 jobs=${KELVRA_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-build() {  # build DIR [cmake options...]
-  local dir=$1
-  shift
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+configure() {  # configure DIR
+  if [ ! -f "$1/build.ninja" ]; then
+    cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   fi
-  cmake --build "$dir" -j "$jobs"
+}
+
+build() {  # build DIR [TARGET]: every target, or only the one named
+  configure "$1"
+  if [ $# -gt 1 ]; then
+    cmake --build "$1" -j "$jobs" --target "$2"
+  else
+    cmake --build "$1" -j "$jobs"
+  fi
+}
+
+# Runs the tests of a build: one line per test program as it finishes, a failed case's output
+# in full, and ctest's own summary line last.
+run_tests() {  # run_tests DIR
+  local list status=0
+  list=$(mktemp)
+  ctest --test-dir "$1" -N -V | awk -v phase=list -f "$root/tools/test_progress.awk" >"$list"
+  ctest --test-dir "$1" --output-on-failure -j "$jobs" 2>&1 |
+    awk -v tests="$list" -f "$root/tools/test_progress.awk" || status=$?
+  rm -f "$list"
+  return "$status"
 }
 
 # One clang build with AddressSanitizer and UBSan serves both the sanitized test run and the
@@ -106,16 +125,17 @@ sanitized_build() {  # sanitized_build [TARGETS...]
 ensure_dependencies
 case $command in
   run)
-    build "$root/build" >&2
+    # Only the program and the files it reads: no test or benchmark is built first.
+    build "$root/build" kelvra_program >&2
     exec "$root/build/app/kelvra" "$@"
     ;;
   test)
     build "$root/build"
-    ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+    run_tests "$root/build"
     ;;
   sanitize)
     sanitized_build
-    ctest --test-dir "$sanitized" --output-on-failure -j "$jobs"
+    run_tests "$sanitized"
     ;;
   bench)
     build "$root/build"
