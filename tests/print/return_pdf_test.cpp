@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "forms/f1040_fields.h"
@@ -12,6 +13,7 @@
 #include "print/driver_tables.h"
 #include "print/pdf_destination.h"
 #include "print/print_run.h"
+#include "print/printed_stream.h"
 #include "tests/print/list_file_print_fixture.h"
 #include "tests/print/pdf_tools.h"
 
@@ -82,6 +84,33 @@ TEST_F(ReturnPdfTest, ADraftPdfShowsTheListFileCellForCell) {
   // The PDF took the list file's place: nothing else was written.
   std::filesystem::remove(tmp.Sub("c/LISTS/SMITH.LDT"));
   EXPECT_TRUE(std::filesystem::is_empty(tmp.Sub("c/LISTS")));
+}
+
+// On an Epson the Graphic Form 1040 is the Draft form sent as it comes, its text
+// double-struck: the same cells, the form's text in bold and the values not.
+TEST_F(ReturnPdfTest, AGraphicPdfShowsTheDraftFormWithItsTextInBold) {
+  const std::vector<testing::PageLines> draft = DraftListFile();
+  sys.options.FormsMode = '4';
+  Put('C', "GXF1040.P93", kelvra::testing::ReadAll(std::string(KELVRA_DATA_DIR) + "/GXF1040.P93"));
+  EXPECT_EQ(PrintCurrentReturn(sys, {}, screen), 0);
+  const std::string graphic = ListFile("SMITH.LDT");
+  DriverTables epson;
+  epson.ParseText(kelvra::testing::ReadAll(std::string(KELVRA_DATA_DIR) + "/EPSON9.DRV"));
+  const std::vector<PrintedPage> pages = PrintedPagesOf(
+      {reinterpret_cast<const std::uint8_t*>(graphic.data()), graphic.size()}, epson, '1');
+  ASSERT_FALSE(pages.empty());
+  std::map<char, bool> boldOf;  // of the first line's first character, and of the name's
+  for (const PrintedChar& c : pages[0].chars) {
+    if (c.baseline == kBaselineDrop && c.x == 0) boldOf['F'] = c.bold;
+    if (c.baseline == kBaselineDrop + 4 * kPrintedLineHeight && c.code == 'J') boldOf['J'] = c.bold;
+  }
+  EXPECT_EQ(boldOf, (std::map<char, bool>{{'F', true}, {'J', false}}));
+
+  const std::string pdf = PrintPdf("C:\\LISTS\\*.PDF");
+  EXPECT_EQ(testing::PdfTextPages(pdf), draft);
+  const std::string fonts = testing::ToolOutput("pdffonts " + testing::Quoted(pdf));
+  EXPECT_NE(fonts.find("Courier-Bold"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("Courier "), std::string::npos) << fonts;
 }
 
 TEST_F(ReturnPdfTest, ALaserPdfShowsTheOverlaysTextBesideTheValues) {
