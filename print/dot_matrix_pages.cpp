@@ -46,10 +46,16 @@ void DrawColumns(PaperFeed& paper, std::span<const std::uint8_t> columns) {
 
 std::vector<PrintedPage> DotMatrixPages(std::span<const std::uint8_t> bytes, const DriverTables& driver) {
   std::array<std::vector<std::uint8_t>, kCodeCount> codes;
-  for (int i = 0; i < kCodeCount; ++i) codes[static_cast<std::size_t>(i)] = driver.Code(i);
+  // The bytes a code starts with: the text between codes is passed by at one look each.
+  std::array<bool, 256> startsCode{};
+  for (int i = 0; i < kCodeCount; ++i) {
+    codes[static_cast<std::size_t>(i)] = driver.Code(i);
+    if (!codes[static_cast<std::size_t>(i)].empty()) startsCode[codes[static_cast<std::size_t>(i)].front()] = true;
+  }
   // The code whose bytes stand at the place, the longest when several do; -1 for none.
   const auto codeAt = [&](std::size_t at) {
     int found = -1;
+    if (!startsCode[bytes[at]]) return found;
     std::size_t length = 0;
     for (int i = 0; i < kCodeCount; ++i) {
       const std::vector<std::uint8_t>& code = codes[static_cast<std::size_t>(i)];
