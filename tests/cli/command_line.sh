@@ -31,6 +31,16 @@ printf '<F10>' | "$kelvra" --keys - >"$home/out"; [ $? = 0 ] || { echo "FAIL: ke
 
 KELVRA_CLOCK=tomorrow expect "bad clock" 2 "$kelvra" --keys "$home/good.keys"
 
+# The README's key-script example, as written there, types the name and saves the return.
+readme="$(dirname "${BASH_SOURCE[0]}")/../../README.md"
+awk '/^### Key scripts/ { section = 1 } section && /^```/ { if (inside) exit; inside = 1; next }
+     inside { print }' "$readme" >"$home/readme.keys"
+[ -s "$home/readme.keys" ] || { echo "FAIL: no key-script example in the README" >&2; failures=$((failures + 1)); }
+expect "README key script" 0 "$kelvra" --keys "$home/readme.keys"
+contains "README key script" out "[SMITH   ]"
+contains "README key script" out "Your first name and initial  JOHN              Last name  SMITH"
+[ -f "$home/SMITH.R93" ] || { echo "FAIL: the README key script saved no SMITH.R93" >&2; failures=$((failures + 1)); }
+
 # The sub-commands for scripts: taken only as the first argument, each with its help.
 expect "--help lists the commands" 0 "$kelvra" --help
 contains "--help lists the commands" out "kelvra recalc [--check] FILE.R93..."
