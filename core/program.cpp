@@ -18,7 +18,12 @@ ProgramEnd RunProgram(platform::Platform& host, ui::Toolkit& tk, const std::vect
     return ProgramEnd{kFatalExitCode, "kelvra: " + std::string(ui::MessageText(code).substr(1)) + "\n", true};
   }
   const char firstKey = !args.empty() && !args[0].empty() ? args[0][0] : ' ';
-  MainMenu(sys, firstKey);
+  try {
+    MainMenu(sys, firstKey);
+  } catch (...) {
+    RemoveTempWorkFile(sys);
+    throw;
+  }
   ShutDown(sys);
   return ProgramEnd{0, ShowExitScreen(sys), false};
 }

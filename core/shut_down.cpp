@@ -34,6 +34,11 @@ void ShutDown(System& sys) {
   ClearInNormalAttribute(sys.tk);
   WriteOptions(files, sys.options);
   FlushTempWorkFile(files, sys.temp);
+  RemoveTempWorkFile(sys);
+}
+
+void RemoveTempWorkFile(System& sys) {
+  platform::DosFileSystem& files = sys.host.files;
   files.CloseAll();
   sys.temp.Handle = -1;
   if (!sys.temp.Name.empty()) files.Delete(sys.temp.Name);

@@ -11,6 +11,11 @@ namespace kelvra::core {
 // work file.
 void ShutDown(System& sys);
 
+// Closes every file and deletes the temporary work file: the end of every run, also of one
+// cut short (a key script that ran out, a terminal that went away), which so leaves no work
+// file behind.
+void RemoveTempWorkFile(System& sys);
+
 // Writes the exit screen and gives its text, to stay readable once the terminal is handed
 // back.
 std::string ShowExitScreen(System& sys);

@@ -154,12 +154,14 @@ int ReplaceReturnFile(core::System& sys, std::string_view directory, const std::
                       const std::string& backupPath, const ReplaceQuestion& askReplace) {
   platform::DosFileSystem& files = sys.host.files;
   sys.CriticalErrorCode = core::kNoCriticalError;
-  bool keepBackup = false;
+  const auto ask = [&askReplace] { return askReplace ? askReplace() : ReplaceAnswer::kDoNotSave; };
+  bool existed = false;
+  ReplaceAnswer answer = ReplaceAnswer::kReplaceWithoutBackup;
   if (const platform::DosResult old = files.Open(returnPath, platform::DosAccess::kReadWrite); old.ok()) {
     files.Close(static_cast<int>(old.value));
-    const ReplaceAnswer answer = askReplace ? askReplace() : ReplaceAnswer::kDoNotSave;
+    existed = true;
+    answer = ask();
     if (answer == ReplaceAnswer::kDoNotSave) return 0;
-    keepBackup = answer == ReplaceAnswer::kReplaceKeepingBackup;
   } else if (sys.CriticalErrorCode != core::kNoCriticalError) {
     ui::ShowMessage(sys.tk, ui::msg::kDiskDriveError);
     return 0;
@@ -170,6 +172,13 @@ int ReplaceReturnFile(core::System& sys, std::string_view directory, const std::
     ui::ShowMessage(sys.tk, ui::msg::kReturnInUse);
     return 0;
   }
+  // Another program may have saved the return since the question, while this one waited for
+  // the lock: a file that is there now is asked about as one there from the start.
+  if (!existed && files.FileExists(returnPath)) {
+    answer = ask();
+    if (answer == ReplaceAnswer::kDoNotSave) return 0;
+  }
+  const bool keepBackup = answer == ReplaceAnswer::kReplaceKeepingBackup;
   if (lock.Held()) RemoveLeftovers(files, directory, sys.CurrentReturnName);
   TemporaryFile saving(files, CreateTemporaryFile(files, directory, sys.CurrentReturnName));
   if (!saving) {
