@@ -32,10 +32,9 @@ int RecalcOne(Session& session, const std::string& file, bool check, CommandIo& 
     }
   }
   if (!check) {
-    if (const FileOutcome saved = SaveReturnFile(session, *path); saved.exitCode != 0) {
-      io.err << "kelvra recalc: " << file << ": " << saved.error << "\n";
-      return saved.exitCode;
-    }
+    const FileOutcome saved = SaveReturnFile(session, *path);
+    if (!saved.error.empty()) io.err << "kelvra recalc: " << file << ": " << saved.error << "\n";
+    if (saved.exitCode != 0) return saved.exitCode;
     io.out << file << ": recalculated and saved\n";
     return kDone;
   }

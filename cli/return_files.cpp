@@ -129,7 +129,8 @@ FileOutcome SaveReturnFile(Session& session, const ReturnPath& path) {
   sys.CurrentReturnName = path.name;
   sys.CurrentReturnName.resize(core::kReturnNameLength, ' ');
   if (returns::SaveReturnFile(sys, *drive, [] { return returns::ReplaceAnswer::kReplaceKeepingBackup; }) == 1) {
-    return {};
+    // Saved; what the save said (a form it could not write) is passed on.
+    return {0, session.MessageLine()};
   }
   return {kFileError, SaveFailure(session, path.hostDirectory)};
 }

@@ -32,7 +32,8 @@ struct FileOutcome {
 FileOutcome LoadReturnFile(Session& session, const ReturnPath& path);
 
 // Saves the return in memory as NAME.R93 in the directory it was loaded from, the old file
-// kept as NAME.BAK: 0, or 3 with the reason.
+// kept as NAME.BAK: 0 (with what the save said, when it named a form it could not write), or
+// 3 with the reason.
 FileOutcome SaveReturnFile(Session& session, const ReturnPath& path);
 
 // Why a save into the host directory failed: that it cannot be written in, when so, else the

@@ -78,6 +78,8 @@ int AddFormCopy(System& sys, std::uint8_t t, int parentIndex, std::uint8_t paren
 }
 
 int AddEngineCopy(System& sys, std::uint8_t t) {
+  // A form without a screen could be neither shown, edited nor saved.
+  if (t >= kFormTypeCount || sys.forms[t].ScreenOffset == 0) return kCopyRefused;
   const std::optional<Attachment> at = FindAttachment(t, sys.store.copies[0].CopyType);
   if (!at) return kCopyRefused;
 

@@ -23,7 +23,8 @@ int AddFormCopy(System& sys, std::uint8_t t, int parentIndex, std::uint8_t paren
 // for t in this return (adding that parent first the same way when the return has none), at
 // both its fields, and made live with empty data; then the screen and copy that were
 // current are made live again. Returns the new index, or kCopyRefused (nothing is shown)
-// when t cannot hang in this return or the table or the chain is full.
+// when t has no screen (nor then a place in a saved return), cannot hang in this return, or
+// the table or the chain is full.
 int AddEngineCopy(System& sys, std::uint8_t t);
 
 }  // namespace kelvra::core

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/copy_selection.h"
+#include "core/form_access.h"
 #include "platform/dos_files.h"
 #include "returns/return_records.h"
 #include "ui/field_value.h"
@@ -48,6 +49,39 @@ std::optional<std::span<const std::uint8_t>> SavedValue(core::System& sys, const
   return bytes;
 }
 
+// The index each copy takes in the file. A copy of a form that has no screen cannot be
+// written, nor can what hangs from it: they get no index (-1), and the copies after them move
+// up. Empty when such a copy carries one that has a screen, which would lose its values.
+std::vector<int> WrittenIndexes(core::System& sys) {
+  const int last = std::min<int>(sys.store.LastCopyIndex, core::kLastCopySlot);
+  std::vector<int> written(static_cast<std::size_t>(last) + 1, -1);
+  int next = 0;
+  for (int i = 0; i <= last; ++i) {
+    const core::FormCopy& copy = sys.store.copies[static_cast<std::size_t>(i)];
+    bool dropped = false;
+    if (copy.InUse() && !core::IsMainFormType(copy.CopyType)) {
+      const int parent = core::FindCopy(sys, copy.ParentType, copy.ParentOrdinal);
+      const bool parentDropped = parent >= 0 && parent < i && written[static_cast<std::size_t>(parent)] < 0 &&
+                                 !core::IsMainFormType(copy.ParentType);
+      const bool noScreen = copy.CopyType < core::kFormTypeCount && sys.forms[copy.CopyType].ScreenOffset == 0;
+      if (parentDropped && !noScreen) return {};
+      dropped = noScreen || parentDropped;
+    }
+    if (!dropped) written[static_cast<std::size_t>(i)] = next++;
+  }
+  return written;
+}
+
+// A state byte with the index of the supplying copy as the file numbers it; a copy that is
+// not written supplies nothing.
+std::uint8_t WrittenState(std::uint8_t state, const std::vector<int>& written) {
+  const std::size_t supplier = state & core::kAttachedCopyBits;
+  if (supplier == 0 || supplier >= written.size()) return state;
+  const int index = written[supplier];
+  const auto kept = static_cast<std::uint8_t>(state & core::kOverriddenValue);
+  return index < 0 ? kept : static_cast<std::uint8_t>(kept | index);
+}
+
 }  // namespace
 
 std::string SavedTimeText(const platform::LocalTime& now) {
@@ -60,10 +94,24 @@ std::string SavedTimeText(const platform::LocalTime& now) {
 ReturnBytes BuildReturnRecords(core::System& sys) {
   ReturnBytes out;
   AppendHeaderRecord(out.bytes, core::ReturnDcn(sys), SavedTimeText(sys.host.clock.Now()), sys.ReturnDescription);
+  const std::vector<int> written = WrittenIndexes(sys);
+  if (written.empty()) {
+    out.failure = ui::msg::kCantWriteReturn;
+    return out;
+  }
   for (int i = 0; i <= sys.store.LastCopyIndex && i <= core::kLastCopySlot; ++i) {
     const core::FormCopy& copy = sys.store.copies[static_cast<std::size_t>(i)];
-    AppendCopyRecord(out.bytes, copy);
     const std::uint8_t t = copy.CopyType;
+    if (written[static_cast<std::size_t>(i)] < 0) {
+      // Nothing else of the return is lost for it: the form is named afterwards.
+      if (out.unwrittenType == 0) out.unwrittenType = t;
+      continue;
+    }
+    core::FormCopy record = copy;
+    if (record.NextCopy < written.size() && written[record.NextCopy] >= 0) {
+      record.NextCopy = static_cast<std::uint8_t>(written[record.NextCopy]);
+    }
+    AppendCopyRecord(out.bytes, record);
     if (!copy.InUse() || t >= core::kFormTypeCount || HasComputedValuesOnly(t)) continue;
     if (sys.screens.MakeScreenCurrent(t) != 1) {
       out.failure = ui::msg::kCantWriteReturn;
@@ -76,7 +124,7 @@ ReturnBytes BuildReturnRecords(core::System& sys) {
     const std::vector<ui::FieldDef>& fields = sys.screens.Form().fields.fields;
     const core::FieldStateArray& states = sys.store.FieldStateOf(t);
     for (std::size_t f = 0; f < fields.size() && f < states.size(); ++f) {
-      const std::uint8_t state = states[f];
+      const std::uint8_t state = WrittenState(states[f], written);
       if (const auto value = SavedValue(sys, fields[f], state)) {
         AppendFieldRecord(out.bytes, static_cast<std::uint16_t>(f), fields[f].FieldCode, state, *value);
       }
@@ -115,6 +163,9 @@ int WriteReturn(core::System& sys, std::string_view path) {
   if (failure) {
     ui::ShowMessage(sys.tk, *failure);
     return 0;
+  }
+  if (stream.unwrittenType != 0) {
+    ui::ShowMessageAbout(sys.tk, ui::msg::kFormNotSaved, sys.forms[stream.unwrittenType].DisplayName);
   }
   return 1;
 }

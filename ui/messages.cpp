@@ -1,5 +1,7 @@
 #include "ui/messages.h"
 
+#include <string>
+
 #include <array>
 
 #include "ui/furniture.h"
@@ -74,6 +76,7 @@ constexpr std::array<std::string_view, msg::kMessageCount> kMessageTable = {
     "1Return in use by another program.",
     "1Too large for this field: the old value is kept",
     "0Computed figure too large: it shows as too large",
+    "1Form not saved, it has no screen: ",
 };
 
 }  // namespace
@@ -82,12 +85,19 @@ std::string_view MessageText(MessageCode code) {
   return code < kMessageTable.size() ? kMessageTable[code] : std::string_view{};
 }
 
-void ShowMessage(Toolkit& tk, MessageCode code) {
+void ShowMessage(Toolkit& tk, MessageCode code) { ShowMessageAbout(tk, code, {}); }
+
+void ShowMessageAbout(Toolkit& tk, MessageCode code, std::string_view subject) {
   const std::string_view text = MessageText(code);
   if (text.empty()) return;
   ClearMessageArea(tk);
   tk.CurrentAttr = tk.roles.AttrMessage;
-  PutString(tk, kMessageRow, kMessageColumn, text.substr(1));
+  std::string shown(text.substr(1));
+  shown += subject;
+  // The message area ends before the status fields to the right of it.
+  constexpr std::size_t kMessageWidth = 50;
+  if (shown.size() > kMessageWidth) shown.resize(kMessageWidth);
+  PutString(tk, kMessageRow, kMessageColumn, shown);
   if (text[0] != '0') tk.console.Beep();
   tk.MessageShown = 1;
   tk.console.Present(tk.Screen());

@@ -73,8 +73,9 @@ inline constexpr MessageCode kNothingToPrint = 57;
 inline constexpr MessageCode kReturnInUse = 58;
 inline constexpr MessageCode kAmountTooLarge = 59;
 inline constexpr MessageCode kFigureTooLarge = 60;
+inline constexpr MessageCode kFormNotSaved = 61;  // followed by the form's name
 // One past the last code of the table.
-inline constexpr MessageCode kMessageCount = 61;
+inline constexpr MessageCode kMessageCount = 62;
 }  // namespace msg
 
 // The stored text of a message, class digit first; empty for a code the table does not use.
@@ -83,6 +84,9 @@ std::string_view MessageText(MessageCode code);
 // Clears the message area, writes the message at (24, 3) in AttrMessage, rings the bell for
 // an error, and leaves it up until the next key press. An unused code does nothing.
 void ShowMessage(Toolkit& tk, MessageCode code);
+
+// The message followed by what it is about (a form's name), cut to the message area.
+void ShowMessageAbout(Toolkit& tk, MessageCode code, std::string_view subject);
 
 // Writes the notice at (24, 3) blinking in AttrMessage, unless a numbered message is up. It
 // stays until ClearNotice or until something overwrites it.

@@ -11,8 +11,10 @@
 #include "calc/attached_copies.h"
 #include "calc/recalc_driver.h"
 #include "cli/field_names.h"
+#include "cli/return_files.h"
 #include "cli/session.h"
 #include "cli/subcommands.h"
+#include "core/copy_add.h"
 #include "core/copy_selection.h"
 #include "core/new_return.h"
 #include "forms/f1040_fields.h"
@@ -224,6 +226,55 @@ TEST_F(SubcommandsTest, CheckNamesTheFiguresTooLargeToKeep) {
   EXPECT_NE(report.find(" L60"), std::string::npos) << report;  // never wrapped below zero
   EXPECT_EQ(Run({"recalc", file.string()}), kDone) << err_.str();
   EXPECT_NE(err_.str().find(": too large to keep: 1040: "), std::string::npos) << err_.str();
+}
+
+// An early distribution calls for Form 5329 and capital gain distributions above the 28%
+// bracket for Schedule D, forms that have no screen yet: the calculation adds neither, so the
+// return is saved, and a recalculation keeps it so.
+TEST_F(SubcommandsTest, TheCalculationAddsNoFormThatHasNoScreen) {
+  const fs::path json = home_ / "noscreen.json";
+  std::ofstream(json) << R"({"name": "NOSCREEN", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1", "L6A": "X"}},
+      {"form": "W-2", "fields": {"OWNER": "1", "BOX1": "90000"}},
+      {"type": 44, "fields": {"OWNER": "1", "BOX1": "5000", "BOX7": "1"}},
+      {"type": 4, "fields": {}},
+      {"type": 71, "parent": {"type": 4, "copy": 1, "field": "DIV_LIST"},
+       "fields": {"PAYER_1": "FUND", "OWNER_1": "1", "GROSS_1": "3000", "CAPITAL_GAIN_1": "3000"}}]})";
+  ASSERT_EQ(Run({"import", json.string()}), kDone) << err_.str();
+  const fs::path file = home_ / "NOSCREEN.R93";
+  EXPECT_EQ(Run({"recalc", file.string()}), kDone) << err_.str();
+  ASSERT_EQ(Run({"export", file.string()}), kDone) << err_.str();
+  const std::string exported = out_.str();
+  EXPECT_EQ(exported.find("\"type\": 7,"), std::string::npos) << exported;   // Schedule D
+  EXPECT_EQ(exported.find("\"type\": 29,"), std::string::npos) << exported;  // Form 5329
+  EXPECT_NE(exported.find("\"type\": 44,"), std::string::npos) << exported;
+}
+
+// A copy whose form has no screen (one an older program added) cannot be written: the save
+// names the form, and everything else of the return is saved and loads again.
+TEST_F(SubcommandsTest, ASaveWritesAllButTheFormThatHasNoScreenAndNamesIt) {
+  const fs::path file = WriteReturnWithStaleSecondJob("PARTLY");
+  {
+    Session session(Environment());
+    ASSERT_FALSE(session.Start().has_value());
+    core::System& sys = session.sys();
+    std::string error;
+    const std::optional<ReturnPath> path = SplitReturnPath(file.string(), error);
+    ASSERT_TRUE(path.has_value()) << error;
+    ASSERT_EQ(LoadReturnFile(session, *path).exitCode, 0);
+    const auto dir = session.DriveFor((home_ / "returns").string());
+    ASSERT_TRUE(dir.has_value());
+    constexpr std::uint8_t kScheduleD = 7;
+    ASSERT_EQ(sys.forms[kScheduleD].ScreenOffset, 0) << "Schedule D has a screen now: pick another form";
+    ASSERT_GT(core::AddFormCopy(sys, kScheduleD, 0, forms::f1040::L13, forms::f1040::L13), 0);
+    session.ClearMessage();
+    EXPECT_EQ(returns::WriteReturn(sys, *dir + "PARTLY.R93"), 1);
+    EXPECT_NE(session.MessageLine().find("Form not saved, it has no screen: Sch D"), std::string::npos)
+        << session.MessageLine();
+  }
+  EXPECT_EQ(Run({"export", file.string()}), kDone) << err_.str();
+  const std::string exported = out_.str();
+  EXPECT_NE(exported.find("\"value\": \"15000.00\""), std::string::npos) << exported;  // the second W-2
+  EXPECT_EQ(exported.find("\"type\": 7,"), std::string::npos) << exported;
 }
 
 TEST_F(SubcommandsTest, CheckComparesEachCopyWithItself) {
