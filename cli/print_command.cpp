@@ -123,9 +123,12 @@ std::optional<std::string> ReadBytes(const std::string& path) {
 }
 
 // Writes the list file whole or not at all: into a name of its own beside the target,
-// renamed over the target once every byte is on the disk, so a full disk leaves no list
-// file cut short. A target that exists and is no regular file (a terminal, a pipe) is
-// written in place: it cannot be replaced. 0, or the error number of the failure.
+// renamed over the target once every byte is written and the file closed without an error,
+// so a full disk leaves no list file cut short. A list file is printer output that a run
+// makes again at will, so it is not committed to the disk one return at a time (a commit
+// per return would cost more than printing it). A target that exists and is no regular file
+// (a terminal, a pipe) is written in place: it cannot be replaced. 0, or the error number
+// of the failure.
 int WriteBytes(const std::string& path, const std::string& bytes) {
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
@@ -145,7 +148,6 @@ int WriteBytes(const std::string& path, const std::string& bytes) {
     if (n <= 0) error = n < 0 ? errno : ENOSPC;
     else at += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 && error == 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) ::unlink(temporary.c_str());
