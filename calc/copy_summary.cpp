@@ -12,11 +12,6 @@ namespace kelvra::calc {
 
 namespace {
 
-constexpr std::array kTables = {&kW2Summary,       &k1099RSummary,    &kScheduleCSummary, &kScheduleSESummary,
-                                &kForm4137Summary, &kForm8606Summary, &kForm8615Summary,  &kForm8814Summary,
-                                &kForm4972Summary, &kW2GSummary,      &kInterestListSummary, &kDividendListSummary,
-                                &kScheduleASupportSummary};
-
 // The byte position of a slot, or -1 outside the table or the block.
 std::ptrdiff_t Position(const core::System& sys, const SummaryTable& table, int copy, int slot) {
   if (copy < 1 || copy > table.copies || slot < 0 || slot >= table.slots) return -1;
@@ -63,10 +58,18 @@ void ClearSummaryTable(core::System& sys, const SummaryTable& table) {
 }
 
 const SummaryTable* SummaryTableOf(std::uint8_t formType) {
-  for (const SummaryTable* table : kTables) {
-    if (table->formType == formType) return table;
+  if (formType == 0) return nullptr;  // the return totals belong to no form
+  for (const PublishedTable& published : kSummaryTables) {
+    if (published.table->formType == formType) return published.table;
   }
   return nullptr;
+}
+
+int OwnerSlotOf(const SummaryTable& table) {
+  for (const PublishedTable& published : kSummaryTables) {
+    if (published.table == &table) return published.ownerSlot;
+  }
+  return -1;
 }
 
 void KeepSummariesWithCopies(core::System& sys) {

@@ -17,6 +17,7 @@
 #include "core/form_copy.h"
 #include "core/form_places.h"
 #include "core/form_tables.h"
+#include "forms/return_block.h"
 #include "ui/screen_fields.h"
 #include "ui/screen_text.h"
 
@@ -26,7 +27,7 @@ inline constexpr std::size_t kMainRecordBytes = 1448;
 // The largest line data of any type (2556 bytes) rounded up to whole paragraphs.
 inline constexpr std::size_t kWorkingRecordBytes = 2560;
 // The values the calculation keeps for all copies at once, saved with the return.
-inline constexpr std::size_t kReturnWideBlockBytes = 10694;
+inline constexpr std::size_t kReturnWideBlockBytes = forms::return_block::kBytes;
 // One state byte per field of a screen, which has at most 256 fields.
 inline constexpr std::size_t kFieldStateBytes = 256;
 

@@ -7,10 +7,13 @@
 #include <string_view>
 
 #include "core/system.h"
+#include "forms/return_block.h"
 
 namespace kelvra::core {
 
-inline constexpr std::size_t kDcnLength = 5;
+inline constexpr std::size_t kDcnLength = forms::return_block::kDocumentControlNumberBytes;
+static_assert(forms::return_block::kDocumentControlNumberOffset + kDcnLength == forms::return_block::kBytes,
+              "the number is the block's tail");
 
 // Blanks when the return-wide block has no room for it.
 std::string ReturnDcn(const System& sys);

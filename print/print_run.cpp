@@ -127,24 +127,11 @@ bool HasAnythingToPrint(core::System& sys, const PrintMarks& marks, const Return
 char PersonOfCopy(const core::System& sys, int copyIndex) {
   if (copyIndex < 0 || copyIndex > core::kLastCopySlot) return '1';
   const core::FormCopy& copy = sys.store.copies[static_cast<std::size_t>(copyIndex)];
-  const calc::SummaryTable* table = nullptr;
-  int ownerSlot = 0;
-  switch (copy.CopyType) {
-    case forms::type::SCHSE:
-      table = &calc::kScheduleSESummary;
-      ownerSlot = calc::schse_summary::kOwner;
-      break;
-    case forms::type::F4137:
-      table = &calc::kForm4137Summary;
-      ownerSlot = calc::f4137_summary::kOwner;
-      break;
-    case forms::type::F8606:
-      table = &calc::kForm8606Summary;
-      ownerSlot = calc::f8606_summary::kOwner;
-      break;
-    default:
-      return '1';
-  }
+  // Whose copy it is, as its computation published it; a form that publishes no owner code
+  // prints as the taxpayer's.
+  const calc::SummaryTable* table = SplitByPerson(copy.CopyType) ? calc::SummaryTableOf(copy.CopyType) : nullptr;
+  const int ownerSlot = table != nullptr ? calc::OwnerSlotOf(*table) : -1;
+  if (ownerSlot < 0) return '1';
   const calc::Amount owner = calc::SummaryValue(sys, *table, copy.Ordinal, ownerSlot);
   return calc::PersonOf(owner) == 1 ? '2' : '1';
 }

@@ -8,6 +8,7 @@
 #include "platform/little_endian.h"
 #include "tools/formc/catalogue.h"
 #include "tools/formc/header_writer.h"
+#include "tools/formc/return_block.h"
 #include "tools/formc/screen_compiler.h"
 #include "tools/formc/screen_encoder.h"
 #include "tools/formc/source_parser.h"
@@ -93,7 +94,12 @@ std::optional<DataSetOutput> CompileDataSet(const std::vector<SourceFile>& sourc
   std::array<const Unit*, 5> menuOwner{};
   std::map<std::string, const Unit*> stemOwner;
 
+  std::vector<const SourceFile*> blockSources;
   for (const SourceFile& file : sources) {
+    if (file.path.size() > 6 && file.path.compare(file.path.size() - 6, 6, ".block") == 0) {
+      blockSources.push_back(&file);
+      continue;
+    }
     auto unit = std::make_unique<Unit>();
     unit->file = &file;
     const std::size_t before = diags.List().size();
@@ -203,6 +209,16 @@ std::optional<DataSetOutput> CompileDataSet(const std::vector<SourceFile>& sourc
                                     &unit->source, &*unit->screen});
   }
   const TraitsHeaders traits = CompileTraits(traitUnits, diags);
+  if (blockSources.size() > 1) diags.Error(blockSources[1]->path, 0, "the data set has one return-wide block");
+  std::optional<std::string> block;
+  if (!blockSources.empty()) {
+    const StemLookup typeOf = [&byStem](const std::string& stem) -> std::optional<int> {
+      const auto it = byStem.find(stem);
+      if (it == byStem.end()) return std::nullopt;
+      return it->second->source.formType;
+    };
+    block = CompileReturnBlock(blockSources.front()->text, blockSources.front()->path, typeOf, diags);
+  }
   if (!diags.Empty()) return std::nullopt;
 
   DataSetOutput out;
@@ -231,6 +247,7 @@ std::optional<DataSetOutput> CompileDataSet(const std::vector<SourceFile>& sourc
   out.headers[kFormIndexHeader] = FormIndexHeaderText(headers);
   out.headers[kFormTraitsHeader] = traits.traits;
   out.headers[kFormTypesHeader] = traits.types;
+  if (block) out.headers[kReturnBlockHeader] = *block;
   return out;
 }
 
