@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "calc/attached_copies.h"
@@ -19,6 +20,7 @@
 #include "core/new_return.h"
 #include "forms/f1040_fields.h"
 #include "forms/w2_fields.h"
+#include "platform/name_locks.h"
 #include "returns/return_writer.h"
 
 namespace kelvra::cli {
@@ -317,6 +319,24 @@ TEST_F(SubcommandsTest, AFifoOrDirectoryNamedAsAReturnIsRefusedWithoutBlocking) 
   }
   EXPECT_EQ(Run({"recalc", "--check", (home_ / "returns" / "PIPE.R93").string(), good.string()}), kFileError);
   EXPECT_NE(out_.str().find("GOOD.R93: up to date"), std::string::npos) << out_.str();
+}
+
+// A return the screen program has open is not replaced by a script's recalc: the script is
+// told why (exit code 3) and the file stays as it was; reading it is allowed all the same.
+TEST_F(SubcommandsTest, ARecalcOfAReturnOpenInTheScreenProgramIsRefused) {
+  const fs::path file = WriteReturn("STALE", false);
+  std::ifstream in(file, std::ios::binary);
+  const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  platform::NameLock editor = platform::NameLock::For(platform::NameLockFileIn((home_ / "returns").string()), "STALE");
+  ASSERT_EQ(editor.TakeOpenLock(), platform::NameLock::Result::kDone);
+  EXPECT_EQ(Run({"recalc", file.string()}), kFileError);
+  EXPECT_NE(err_.str().find("STALE.R93: Return in use by another program."), std::string::npos) << err_.str();
+  std::ifstream again(file, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), before);
+  EXPECT_FALSE(fs::exists(home_ / "returns" / "STALE.BAK"));
+  EXPECT_EQ(Run({"recalc", "--check", file.string()}), kCheckFailed) << err_.str();
+  editor = platform::NameLock();
+  EXPECT_EQ(Run({"recalc", file.string()}), kDone) << err_.str();
 }
 
 // A command over returns in more directories than there are drive letters: each directory's

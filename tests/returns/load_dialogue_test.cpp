@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/name_locks.h"
 #include "returns/load_dialogue.h"
 #include "tests/returns/directory_fixture.h"
 
@@ -27,6 +28,10 @@ TEST_F(LoadDialogueTest, LoadsTheReturnChosen) {
   EXPECT_EQ(readNames, (std::vector<std::string>{"BOB     "}));
   EXPECT_NE(notice.find("Loading tax return..."), std::string::npos);
   EXPECT_EQ(Row(24).find("Loading"), std::string::npos);
+  // The return chosen is now open in this program: other programs may read it, not save it.
+  EXPECT_TRUE(sys.openReturn.HoldsOpenLock());
+  EXPECT_EQ(platform::NameLock::For(platform::NameLockFileIn(tmp.Sub("c/TAX")), "BOB").TestOpenLock(),
+            platform::NameLock::Result::kHeldElsewhere);
 }
 
 TEST_F(LoadDialogueTest, LeavingFailingAndNothingToLoad) {
