@@ -53,14 +53,15 @@ print::PrintRunSteps PrintRunSteps() {
   steps.menu.PrinterSetup = [tables](core::System& sys) { print::PrinterSetupMenu(sys, *tables); };
   steps.menu.PrintOptions = [](core::System& sys) { print::PrintOptionsScreen(sys); };
   steps.CheckPrinterReady = [](core::System& sys) { return print::CheckPrinterReady(sys); };
-  // Each return prints through a run of its own: driver, output, pages; it closes its output.
-  steps.PrintOneReturn = [](core::System& sys, char /*mode*/) {
+  // Each return prints through a run of its own, with settings made from the options and the
+  // run mode: driver, output, pages; it closes its output.
+  steps.PrintOneReturn = [](core::System& sys, char mode) {
     print::ToolkitPrintScreen screen(sys.tk);
-    return print::PrintReturnInMemory(sys, screen);
+    return print::PrintReturnInMemory(sys, print::PrintSettingsOf(sys.options, mode), screen);
   };
-  steps.PrintBlankForms = [](core::System& sys) {
+  steps.PrintBlankForms = [](core::System& sys, char mode) {
     print::ToolkitPrintScreen screen(sys.tk);
-    print::PrintBlankFormsRun(sys, screen);
+    print::PrintBlankFormsRun(sys, print::PrintSettingsOf(sys.options, mode), screen);
   };
   steps.LoadReturn = [](core::System& sys) {
     const std::string name = sys.CurrentReturnName;

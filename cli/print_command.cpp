@@ -41,7 +41,7 @@ struct PrintRequest {
   std::optional<char> printerType;  // '1'..'6'
   std::optional<std::string> to;
   bool toDirectory = false;
-  bool pdf = false;  // --pdf: the target takes a PDF of each return instead of its list file
+  bool pdf = false;     // --pdf: the target takes a PDF of each return instead of its list file
   int printerPort = 0;  // 1..4 when --to names a printer port (LPT1..LPT4)
   std::vector<ReturnPath> returns;
   std::vector<std::string> files;  // as named, for the messages
@@ -65,11 +65,11 @@ std::optional<char> FormsModeOf(std::string_view word) {
   return std::nullopt;
 }
 
-// The options of a script's run: the preparer's, with the command's choices, always into a
+// The settings of a script's run: the preparer's, with the command's choices, always into a
 // list file in the directory given, with no pause for paper and no picking of forms.
-void SetRunOptions(core::Options& o, const PrintRequest& request, const std::string& listDirectory) {
-  o.ElectronicRunMark = 'N';
-  o.Form1040PCRunMark = 'N';
+print::PrintSettings RunSettings(const core::Options& options, const PrintRequest& request,
+                                 const std::string& listDirectory) {
+  print::PrintSettings o = print::PrintSettingsOf(options, print::run_mode::kPaper);
   o.PrintToList = 'Y';
   // A destination that names a PDF makes the run write NAME.PDF there instead of NAME.LDT.
   o.ListDirectory = request.pdf ? listDirectory + "*" + std::string(print::kPdfExtension) : listDirectory;
@@ -88,6 +88,7 @@ void SetRunOptions(core::Options& o, const PrintRequest& request, const std::str
     o.PrinterType = *request.printerType;
     o.CodesState = 'D';
   }
+  return o;
 }
 
 // A directory of the run's own where each list file is made before it goes where it was
@@ -182,10 +183,8 @@ class ReturnPrinter {
 
     session_.ClearMessage();
     QuietPrintScreen screen;
-    const core::Options preparers = sys.options;
-    SetRunOptions(sys.options, request_, runDrive_);
-    const int result = print::PrintReturnInMemory(sys, screen, &runFiles_);
-    sys.options = preparers;
+    const int result =
+        print::PrintReturnInMemory(sys, RunSettings(sys.options, request_, runDrive_), screen, &runFiles_);
 
     const platform::HostPath madePath =
         sys.host.files.ResolveHostPath(core::JoinPath(runDrive_, path.name, Extension()));
@@ -204,12 +203,14 @@ class ReturnPrinter {
       return Fail(file, why, kFileError);
     }
     // Messages that did not stop the run (a driver or an overlay not found) are warnings.
-    for (const std::string& message : messages) io_.err << "kelvra print: " << file << ": " << message << "\n";
+    for (const std::string& message : messages)
+      io_.err << "kelvra print: " << file << ": " << message << "\n";
 
     const std::optional<std::string> bytes = ReadBytes(made);
     std::error_code ec;
     fs::remove(made, ec);
-    if (!bytes) return Fail(file, request_.pdf ? "the PDF was not made" : "the list file was not made", kFileError);
+    if (!bytes)
+      return Fail(file, request_.pdf ? "the PDF was not made" : "the list file was not made", kFileError);
     if (request_.printerPort != 0) return SendToPrinter(file, *bytes);
     if (target->empty()) {
       io_.out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
@@ -238,7 +239,8 @@ class ReturnPrinter {
     for (const char c : bytes) ports.Write(request_.printerPort, static_cast<std::uint8_t>(c));
     const std::uint8_t status = ports.Close(request_.printerPort);
     const std::string port = "LPT" + std::to_string(request_.printerPort);
-    if ((status & print::kPrinterNotReadyBits) != 0) return Fail(file, port + ": the printer did not take the job", kFileError);
+    if ((status & print::kPrinterNotReadyBits) != 0)
+      return Fail(file, port + ": the printer did not take the job", kFileError);
     io_.out << file << ": printed on " << port << "\n";
     return kDone;
   }
@@ -379,15 +381,10 @@ void WritePrintHelp(std::ostream& out) {
          "return), 3 a file or disk error, or a print file that is not on the program disk.\n";
 }
 
-int PrintCommand(const std::vector<std::string>& args, CommandIo& io) {
-  PrintRequest request;
-  if (const std::optional<int> code = ReadRequest(args, request, io)) return *code;
+namespace {
 
-  Session session(io.environment, io.upper);
-  if (const std::optional<std::string> fatal = session.Start()) {
-    io.err << "kelvra print: " << *fatal << "\n";
-    return kFileError;
-  }
+// Prints the returns of the request over the session; the worst exit code.
+int PrintRequested(Session& session, const PrintRequest& request, CommandIo& io) {
   const RunDirectory runDirectory;
   const std::optional<std::string> runDrive =
       runDirectory.ok() ? session.DriveFor(runDirectory.path()) : std::nullopt;
@@ -407,6 +404,25 @@ int PrintCommand(const std::vector<std::string>& args, CommandIo& io) {
     }
   }
   return result;
+}
+
+}  // namespace
+
+int PrintCommand(const std::vector<std::string>& args, CommandIo& io) {
+  PrintRequest request;
+  if (const std::optional<int> code = ReadRequest(args, request, io)) return *code;
+  Session session(io.environment, io.upper);
+  if (const std::optional<std::string> fatal = session.Start()) {
+    io.err << "kelvra print: " << *fatal << "\n";
+    return kFileError;
+  }
+  return PrintRequested(session, request, io);
+}
+
+int PrintCommand(Session& session, const std::vector<std::string>& args, CommandIo& io) {
+  PrintRequest request;
+  if (const std::optional<int> code = ReadRequest(args, request, io)) return *code;
+  return PrintRequested(session, request, io);
 }
 
 }  // namespace kelvra::cli

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/session.h"
 #include "cli/subcommands.h"
 
 namespace kelvra::cli {
@@ -15,5 +16,8 @@ namespace kelvra::cli {
 void WritePrintHelp(std::ostream& out);
 
 int PrintCommand(const std::vector<std::string>& args, CommandIo& io);
+// The same over a session already started. The print settings of each run are made from the
+// session's options, which stay as they were.
+int PrintCommand(Session& session, const std::vector<std::string>& args, CommandIo& io);
 
 }  // namespace kelvra::cli

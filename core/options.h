@@ -94,7 +94,7 @@ struct Options {
   char PrintScope = '1';  // '1' all forms, '2' picked, '3' none, '4' blank forms
   char FormsMode = '4';   // '1' Draft, '2' Data Only, '3' Laser, '4' Graphic
   char PauseEachPage = 'N';
-  char ElectronicRunMark = 'N';  // the run is an electronic-filing run
+  char ElectronicRunMark = 'N';  // kept in the file; a print run takes its mode as a value
   char SubstituteMode = '1';     // '1' Substitute, '2' Data Only, '3' Laser
   char PrintLetter = 'Y';
   char UseUnderline = 'N';
@@ -105,7 +105,7 @@ struct Options {
   char Copies = '1';
   char CopiesByForm = 'Y';
   char SkipEmptyPages = 'Y';
-  char Form1040PCRunMark = 'N';  // the run is a Form 1040PC run
+  char Form1040PCRunMark = 'N';  // kept in the file, as the mark above
   char SummaryOption = '1';
   char SupportingDetail = 'Y';
 

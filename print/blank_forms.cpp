@@ -28,7 +28,8 @@ constexpr std::uint8_t kRowBits = 0x1F;
 constexpr std::uint8_t kMenuClass = 2 << 6;
 constexpr std::size_t kF10Slot = 9;
 
-constexpr std::string_view kMarkingHelp = "Space or + checks a form, - unchecks it; Enter prints the checked forms.";
+constexpr std::string_view kMarkingHelp =
+    "Space or + checks a form, - unchecks it; Enter prints the checked forms.";
 
 // The page's texts as the list shows them for blank forms; put back when the list ends, so
 // that the form editor's list keeps its own.
@@ -120,7 +121,6 @@ void PrintBlankForms(core::System& sys, const BlankFormSteps& steps) {
   // The forms are chosen before the output is opened: a choice of none, or Esc, leaves an
   // earlier list file as it was.
   const std::optional<std::vector<std::uint8_t>> chosen = ChooseBlankForms(sys);
-  sys.options.PrintScope = '1';
   if (!chosen || chosen->empty()) {
     if (chosen) ui::ShowMessage(sys.tk, ui::msg::kNothingToPrint);
     return;

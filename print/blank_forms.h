@@ -34,7 +34,7 @@ struct BlankFormSteps {
 
 // A return without a name prints as "TAX"; the forms are chosen, then the output is opened and
 // each form printed copies times (Esc stops that form's copies), and the output is closed.
-// PrintScope goes back to '1'. When no form is chosen no output is opened: "Nothing to print"
+// When no form is chosen no output is opened: "Nothing to print"
 // unless the list was left with Esc.
 void PrintBlankForms(core::System& sys, const BlankFormSteps& steps);
 

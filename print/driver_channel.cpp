@@ -25,7 +25,7 @@ void DriverChannel::SendCode(char code) {
 void DriverChannel::SendImage(int image) {
   const std::size_t n = tables_.ImageLength(image);
   if (n == 0) return;
-  if (!IsLaserPrinter(options_.PrinterType)) {
+  if (!IsLaserPrinter(settings_.PrinterType)) {
     // The image's length goes first, low byte first.
     std::array<std::uint8_t, 2> length{};
     platform::StoreLe16(length, 0, static_cast<std::uint16_t>(n));

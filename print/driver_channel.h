@@ -4,18 +4,18 @@
 
 #include <cstdint>
 
-#include "core/options.h"
 #include "print/driver_tables.h"
 #include "print/printer_channel.h"
 #include "print/printer_output.h"
+#include "print/print_settings.h"
 
 namespace kelvra::print {
 
 class DriverChannel final : public PrinterChannel {
  public:
-  // The options give PrinterType, read at each image.
-  DriverChannel(const DriverTables& tables, PrinterOutput& output, const core::Options& options)
-      : tables_(tables), output_(output), options_(options) {}
+  // The run's settings give PrinterType, read at each image.
+  DriverChannel(const DriverTables& tables, PrinterOutput& output, const PrintSettings& settings)
+      : tables_(tables), output_(output), settings_(settings) {}
 
   // The page's vertical position, which a laser image is placed at; the page composer owns
   // it. Without one the image goes to position 0.
@@ -35,7 +35,7 @@ class DriverChannel final : public PrinterChannel {
 
   const DriverTables& tables_;
   PrinterOutput& output_;
-  const core::Options& options_;
+  const PrintSettings& settings_;
   const int* verticalPosition_ = nullptr;
 };
 

@@ -429,11 +429,11 @@ std::string StatementReference(KeywordPass& pass, const StatementItem& item) {
   return std::string(item.statement);
 }
 
-KeywordPass StartKeywordPass(core::System& sys) {
+KeywordPass StartKeywordPass(core::System& sys, const PrintSettings& settings) {
   KeywordPass pass;
   pass.names = BuildNameLines(sys);
-  pass.electronic = sys.options.ElectronicRunMark == 'Y';
-  pass.columnOffset = sys.options.ColumnOffset;
+  pass.electronic = settings.RunMode == run_mode::kElectronic;
+  pass.columnOffset = settings.ColumnOffset;
   return pass;
 }
 

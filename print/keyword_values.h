@@ -13,6 +13,7 @@
 
 #include "core/system.h"
 #include "print/name_lines.h"
+#include "print/print_settings.h"
 
 namespace kelvra::print {
 
@@ -34,8 +35,8 @@ struct KeywordPass {
   std::function<void(bool)> setSuppress;
 };
 
-// A pass over the return in memory: its name lines, the run's marks from the options.
-KeywordPass StartKeywordPass(core::System& sys);
+// A pass over the return in memory: its name lines, the run's kind and column offset.
+KeywordPass StartKeywordPass(core::System& sys, const PrintSettings& settings);
 
 // Two digit characters of the print file as a column (tens, units); a byte that is not a
 // digit counts as 0. In Data Only mode the column offset is added.

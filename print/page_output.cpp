@@ -30,19 +30,15 @@ constexpr std::string_view kStrikeAnyKey = "Strike any key when ready...";
 
 }  // namespace
 
-PageOutput::PageOutput(const core::Options& options, PrinterChannel& channel,
-                       PrintScreen& screen, PageHooks hooks)
-    : options_(options), channel_(channel), screen_(screen), hooks_(std::move(hooks)) {}
+PageOutput::PageOutput(const PrintSettings& settings, PrinterChannel& channel, PrintScreen& screen,
+                       PageHooks hooks)
+    : settings_(settings), channel_(channel), screen_(screen), hooks_(std::move(hooks)) {}
 
-bool PageOutput::Electronic() const {
-  return options_.ElectronicRunMark == 'Y' || options_.Form1040PCRunMark == 'Y';
-}
+bool PageOutput::Electronic() const { return settings_.Electronic(); }
 
-bool PageOutput::Laser() const {
-  return options_.PrinterType == '5' || options_.PrinterType == '6';
-}
+bool PageOutput::Laser() const { return settings_.PrinterType == '5' || settings_.PrinterType == '6'; }
 
-bool PageOutput::PaperToPrinter() const { return !Electronic() && options_.ListToDisk != 'Y'; }
+bool PageOutput::PaperToPrinter() const { return !Electronic() && settings_.ListToDisk != 'Y'; }
 
 bool PageOutput::Buffered() const { return !IsDirectSection(state_.currentSection); }
 
@@ -52,7 +48,7 @@ int PageOutput::PrintForm(const FormJob& job) {
   state_.suppressNext = false;
   stop_ = false;
   lastKey_ = 1;
-  mode_ = EffectiveMode(job.formType, job.formClass, options_.FormsMode, options_.SubstituteMode);
+  mode_ = EffectiveMode(job.formType, job.formClass, settings_.FormsMode, settings_.SubstituteMode);
   wanted_ = WantedSection(mode_);
 
   const std::string name = PrintFileName(job.fileStem, wanted_);
@@ -60,8 +56,7 @@ int PageOutput::PrintForm(const FormJob& job) {
   if (!bytes) {
     screen_.Show(13, 26, "Error with    ");
     screen_.Show(13, 40, name);
-    screen_.ShowMessage(mode_ == '3' ? ui::msg::kPagewrightNotInstalled
-                                     : ui::msg::kPrintFileNotFound);
+    screen_.ShowMessage(mode_ == '3' ? ui::msg::kPagewrightNotInstalled : ui::msg::kPrintFileNotFound);
     job_ = nullptr;
     return kEscapeKey;
   }
@@ -159,15 +154,33 @@ void PageOutput::Command(std::uint8_t cmd, PrintFileReader& reader) {
     case kPageStart:
       StartPage(reader);
       break;
-    case kCodeL: SendCodeAt('L'); break;
-    case kCodeM: SendCodeAt('M'); break;
-    case kCodeI: SendCodeAt('I'); break;
-    case kCodeJ: SendCodeAt('J'); break;
-    case kCodeE: SendCodeAt('E'); break;
-    case kCodeF: SendCodeAt('F'); break;
-    case kCodeG: SendCodeAt('G'); break;
-    case kCodeA: SendCodeAt('A'); break;
-    case kCodeB: SendCodeAt('B'); break;
+    case kCodeL:
+      SendCodeAt('L');
+      break;
+    case kCodeM:
+      SendCodeAt('M');
+      break;
+    case kCodeI:
+      SendCodeAt('I');
+      break;
+    case kCodeJ:
+      SendCodeAt('J');
+      break;
+    case kCodeE:
+      SendCodeAt('E');
+      break;
+    case kCodeF:
+      SendCodeAt('F');
+      break;
+    case kCodeG:
+      SendCodeAt('G');
+      break;
+    case kCodeA:
+      SendCodeAt('A');
+      break;
+    case kCodeB:
+      SendCodeAt('B');
+      break;
     case kUnderlineOn:
       state_.underline = true;
       UnderlineCode('C');
@@ -246,7 +259,7 @@ void PageOutput::FieldValue(int fieldIndex, bool suppressible) {
   }
   const ui::FieldDef* field = Field(fieldIndex);
   if (field == nullptr) return;
-  const ValueStyle style{options_.RoundToDollars == 'Y', Electronic()};
+  const ValueStyle style{settings_.RoundToDollars == 'Y', Electronic()};
   std::string value = FieldPrintText(*job_->values, *field, style);
   if (!suppressible && Electronic() && hooks_.statementReference) {
     hooks_.statementReference(value, fieldIndex);
@@ -282,12 +295,12 @@ void PageOutput::Tab(int column) {
   const int codes = static_cast<int>(state_.codeCount);
   int target = 0;
   if (mode_ == '3') {
-    target = column + codes + options_.ColumnOffset - 3;
+    target = column + codes + settings_.ColumnOffset - 3;
     if (job_ != nullptr && job_->formType == kSubstituteForm && state_.pageCharacter == '3') {
       --target;
     }
   } else if (state_.currentSection == '2') {
-    target = column + codes + options_.ColumnOffset - 1;
+    target = column + codes + settings_.ColumnOffset - 1;
   } else if (state_.currentSection == '1') {
     target = column + codes - 1;
   } else {
@@ -313,7 +326,7 @@ void PageOutput::SendCodeAt(char code) {
 }
 
 void PageOutput::UnderlineCode(char code) {
-  if (options_.UseUnderline != 'Y' && state_.currentSection != '4') return;
+  if (settings_.UseUnderline != 'Y' && state_.currentSection != '4') return;
   if (job_ != nullptr && job_->blank && mode_ != '4') return;
   SendCodeAt(code);
 }
@@ -342,7 +355,7 @@ void PageOutput::EndLine() {
 }
 
 bool PageOutput::FlushOrSkipLine() {
-  if (state_.currentSection == '2' && state_.skippedLines < options_.LineOffset) {
+  if (state_.currentSection == '2' && state_.skippedLines < settings_.LineOffset) {
     ClearLine();
     ++state_.skippedLines;
     return false;
@@ -374,7 +387,7 @@ void PageOutput::ShowProgress() {
   const std::string& display = job_ != nullptr ? job_->displayName : std::string();
   screen_.Show(9, 26, "Working on tax return:");
   screen_.Show(9, 49, returnName_);
-  screen_.Show(11, 26, options_.PrintToList == 'Y' ? "Building page " : "Printing page ");
+  screen_.Show(11, 26, settings_.PrintToList == 'Y' ? "Building page " : "Printing page ");
   screen_.Show(11, 40, page);
   screen_.Show(11, 42, "of ");
   screen_.Show(11, 45, display);
@@ -391,7 +404,7 @@ void PageOutput::StartPage(PrintFileReader& reader) {
   const bool blank = job_ != nullptr && job_->blank;
 
   screen_.ClearRows(3, 22);
-  if (options_.PauseEachPage == 'Y') {
+  if (settings_.PauseEachPage == 'Y') {
     if (hooks_.flushOutput) hooks_.flushOutput();
     screen_.Show(11, 26, "Ready to print PAGE ");
     screen_.Show(11, 46, std::string(1, state_.pageCharacter));
@@ -404,18 +417,17 @@ void PageOutput::StartPage(PrintFileReader& reader) {
   ShowProgress();
 
   const char formClass = job_ != nullptr ? job_->formClass : 'Y';
-  if ((type == forms::type::F1040 && options_.FormsMode == '2') ||
-      (formClass == 'N' && options_.SubstituteMode == '2')) {
+  if ((type == forms::type::F1040 && settings_.FormsMode == '2') ||
+      (formClass == 'N' && settings_.SubstituteMode == '2')) {
     if (hooks_.setUpFieldsForPrinting) hooks_.setUpFieldsForPrinting();
   }
-  if (options_.SkipEmptyPages == 'Y' && !blank && !core::IsMainFormType(type) && job_ != nullptr) {
-    const EmptyPageContext page{type, state_.pageCharacter, job_->fields, job_->values,
-                                hooks_.copyCount};
+  if (settings_.SkipEmptyPages == 'Y' && !blank && !core::IsMainFormType(type) && job_ != nullptr) {
+    const EmptyPageContext page{type, state_.pageCharacter, job_->fields, job_->values, hooks_.copyCount};
     if (SkipIfEmptyPage(reader, page)) return;
   }
   if (PaperToPrinter()) SendBytes(initBytes_);
-  if (state_.currentSection == '2' && options_.LineOffset < 0) {
-    for (int i = 0; i < -options_.LineOffset; ++i) EndLine();
+  if (state_.currentSection == '2' && settings_.LineOffset < 0) {
+    for (int i = 0; i < -settings_.LineOffset; ++i) EndLine();
   }
   const bool laserPage = Laser() && !Electronic() && mode_ != '3' && mode_ != '4';
   if (laserPage || (type == kSubstituteForm && state_.pageCharacter == '3')) {
@@ -441,13 +453,13 @@ void PageOutput::Marker(std::string_view name) {
   }
   // The overlay moves with the values: by the column offset, and in a Data Only section by
   // the line offset.
-  const int lines = state_.currentSection == '2' ? options_.LineOffset : 0;
-  for (std::uint8_t b : ShiftOverlay(*overlay, options_.ColumnOffset, lines)) channel_.SendByte(b);
+  const int lines = state_.currentSection == '2' ? settings_.LineOffset : 0;
+  for (std::uint8_t b : ShiftOverlay(*overlay, settings_.ColumnOffset, lines)) channel_.SendByte(b);
 }
 
 void PageOutput::ChangePaper() {
   channel_.SendByte(kFormFeed);
-  if (options_.PauseEachPage != 'Y') return;
+  if (settings_.PauseEachPage != 'Y') return;
   if (hooks_.flushOutput) hooks_.flushOutput();
   screen_.Show(11, 26, "Change paper...                         ");
   screen_.Show(13, 26, kStrikeAnyKey);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/options.h"
+#include "print/print_settings.h"
 #include "print/print_file.h"
 #include "print/printer_channel.h"
 #include "ui/screen_fields.h"
@@ -81,10 +81,9 @@ struct PageState {
 
 class PageOutput {
  public:
-  // The options give the print settings and the run's marks; returnName and initBytes (the
-  // parsed initialisation string) are the return's.
-  PageOutput(const core::Options& options, PrinterChannel& channel, PrintScreen& screen,
-             PageHooks hooks);
+  // The run's settings give the print settings and the run's mode; returnName and initBytes
+  // (the parsed initialisation string) are the return's.
+  PageOutput(const PrintSettings& settings, PrinterChannel& channel, PrintScreen& screen, PageHooks hooks);
 
   void SetReturnName(std::string name) { returnName_ = std::move(name); }
   void SetInitBytes(std::string bytes) { initBytes_ = std::move(bytes); }
@@ -134,7 +133,7 @@ class PageOutput {
   void ShowProgress();
   const ui::FieldDef* Field(int index) const;
 
-  const core::Options& options_;
+  const PrintSettings& settings_;
   PrinterChannel& channel_;
   PrintScreen& screen_;
   PageHooks hooks_;

@@ -21,18 +21,25 @@ bool IsLeaveKey(ui::KeyCode key) {
 
 std::string_view FormsModeText(char mode) {
   switch (mode) {
-    case '1': return "Draft; ";
-    case '2': return "Data Only; ";
-    case '3': return "Laser; ";
-    default: return "Graphic; ";
+    case '1':
+      return "Draft; ";
+    case '2':
+      return "Data Only; ";
+    case '3':
+      return "Laser; ";
+    default:
+      return "Graphic; ";
   }
 }
 
 std::string_view SubstituteModeText(char mode) {
   switch (mode) {
-    case '2': return "Data Only";
-    case '3': return "Laser";
-    default: return "Substitute";
+    case '2':
+      return "Data Only";
+    case '3':
+      return "Laser";
+    default:
+      return "Substitute";
   }
 }
 
@@ -50,29 +57,6 @@ void DrawPrintMenu(core::System& sys) {
 }
 
 char YesNo(bool yes) { return yes ? 'Y' : 'N'; }
-
-// The settings a run may change for its returns, put back when it ends.
-struct SavedPrintSettings {
-  explicit SavedPrintSettings(const core::Options& o)
-      : scope(o.PrintScope),
-        formsMode(o.FormsMode),
-        substituteMode(o.SubstituteMode),
-        underline(o.UseUnderline),
-        toList(o.PrintToList),
-        lineOffset(o.LineOffset),
-        columnOffset(o.ColumnOffset) {}
-  void Restore(core::Options& o) const {
-    o.PrintScope = scope;
-    o.FormsMode = formsMode;
-    o.SubstituteMode = substituteMode;
-    o.UseUnderline = underline;
-    o.PrintToList = toList;
-    o.LineOffset = lineOffset;
-    o.ColumnOffset = columnOffset;
-  }
-  char scope, formsMode, substituteMode, underline, toList;
-  int lineOffset, columnOffset;
-};
 
 // Loads and prints each marked return in list order; false when the preparer stopped.
 bool PrintMarkedReturns(core::System& sys, const returns::ReturnList& list, const returns::ReturnMarks& marks,
@@ -96,7 +80,8 @@ bool PrintMarkedReturns(core::System& sys, const returns::ReturnList& list, cons
 }  // namespace
 
 void VisitHooks(const PrintRunSteps& steps, const core::HookVisitor& visit) {
-  static_assert(core::WalksEveryHook<PrintMenuScreens>(2), "a screen of PrintMenuScreens is missing from its walk");
+  static_assert(core::WalksEveryHook<PrintMenuScreens>(2),
+                "a screen of PrintMenuScreens is missing from its walk");
   static_assert(sizeof(PrintRunSteps) == sizeof(PrintMenuScreens) + 4 * sizeof(std::function<void()>),
                 "a step of PrintRunSteps is missing from its walk");
   visit("PrinterSetup", static_cast<bool>(steps.menu.PrinterSetup));
@@ -110,7 +95,8 @@ void VisitHooks(const PrintRunSteps& steps, const core::HookVisitor& visit) {
 PrintMenuValues PrintMenuValuesOf(const core::Options& options) {
   PrintMenuValues v;
   v.printer = std::string(PrinterTypeName(options.PrinterType));
-  v.modes = std::string(FormsModeText(options.FormsMode)) + std::string(SubstituteModeText(options.SubstituteMode));
+  v.modes =
+      std::string(FormsModeText(options.FormsMode)) + std::string(SubstituteModeText(options.SubstituteMode));
   v.letterInvoice = std::string(options.PrintLetter == 'Y' ? " YES" : "  NO") +
                     std::string(options.PrintInvoice == 'Y' ? "/YES" : "/ NO");
   v.organizer = options.PrintOrganizer == 'Y' ? " YES" : "  NO";
@@ -174,21 +160,18 @@ bool PrintReturns(core::System& sys, returns::ReturnList& list, char mode, const
     returns::ReturnMarks marks{};
     const int chosen = returns::ChooseReturns(sys, list, sys.options.DataDirectory, ".R93", mode, marks);
     if (chosen != 1) return leaveResult;
-    sys.options.ElectronicRunMark = YesNo(mode == run_mode::kElectronic);
-    sys.options.Form1040PCRunMark = YesNo(mode == run_mode::kForm1040PC);
     const auto end = marks.begin() + list.ReturnCount();
     // A directory changed to that holds no returns: choose again.
-    if (std::find_if(marks.begin(), end, [](std::uint8_t m) { return m != returns::kUnmarked; }) == end) continue;
+    if (std::find_if(marks.begin(), end, [](std::uint8_t m) { return m != returns::kUnmarked; }) == end)
+      continue;
     if (mode == run_mode::kPaper && PrintOptionsMenu(sys, steps.menu) != kStartPrinting) return leaveResult;
     if (steps.CheckPrinterReady && !steps.CheckPrinterReady(sys)) return leaveResult;
 
-    const SavedPrintSettings saved(sys.options);
     if (sys.options.PrintScope == '4') {
-      if (steps.PrintBlankForms) steps.PrintBlankForms(sys);
+      if (steps.PrintBlankForms) steps.PrintBlankForms(sys, mode);
     } else {
       PrintMarkedReturns(sys, list, marks, mode, steps);
     }
-    saved.Restore(sys.options);
     return true;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "core/hook_set.h"
 #include "core/system.h"
+#include "print/print_settings.h"
 #include "returns/return_list.h"
 #include "ui/key_codes.h"
 
@@ -55,7 +56,8 @@ ui::KeyCode PrintOptionsMenu(core::System& sys, const PrintMenuScreens& screens)
 struct PrintRunSteps {
   PrintMenuScreens menu;
   std::function<bool(core::System&)> CheckPrinterReady;
-  std::function<void(core::System&)> PrintBlankForms;
+  // Blank forms, once for the run, in the run mode.
+  std::function<void(core::System&, char mode)> PrintBlankForms;
   // Loads the return named CurrentReturnName: 1 loaded.
   std::function<int(core::System&)> LoadReturn;
   // Prints the return in memory in the run mode, from its printer set-up to the closing of
@@ -66,16 +68,10 @@ struct PrintRunSteps {
 // Each step of the run and of its menu, by name.
 void VisitHooks(const PrintRunSteps& steps, const core::HookVisitor& visit);
 
-// The run modes: a paper run, an electronic-filing run and a Form 1040PC run.
-namespace run_mode {
-inline constexpr char kPaper = 'P';
-inline constexpr char kElectronic = 'E';
-inline constexpr char kForm1040PC = 'X';
-}  // namespace run_mode
-
 // The print run over the saved returns of the data directory in a run mode, until the
-// preparer leaves the list. The print settings the run may change are put back afterwards.
-// True when a paper run ends or prints; false when an electronic run is left.
+// preparer leaves the list. Each return prints with settings made from the options and the
+// mode; the run changes no option. True when a paper run ends or prints; false when an
+// electronic run is left.
 bool PrintReturns(core::System& sys, returns::ReturnList& list, char mode, const PrintRunSteps& steps);
 
 }  // namespace kelvra::print

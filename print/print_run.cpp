@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/copy_summary.h"
@@ -35,8 +36,6 @@
 namespace kelvra::print {
 namespace {
 
-int CopiesWanted(char copies) { return copies >= '1' && copies <= '9' ? copies - '0' : 1; }
-
 // The slots of the form type's copies, in copy order.
 std::vector<int> CopiesOfType(const core::System& sys, std::uint8_t formType) {
   std::vector<int> slots;
@@ -50,28 +49,11 @@ std::vector<int> CopiesOfType(const core::System& sys, std::uint8_t formType) {
   return slots;
 }
 
-// Forces the settings of a run whose output another program reads; the number of copies.
-int ForceRunSettings(core::Options& o) {
-  const bool electronic = ElectronicRun(o);
-  if (!electronic && o.ListToDisk != 'Y') return CopiesWanted(o.Copies);
-  o.PrintToList = 'Y';
-  o.FormsMode = '2';
-  o.SubstituteMode = '2';
-  o.UseUnderline = 'N';
-  if (electronic) {
-    o.PrintScope = '1';
-    o.LineOffset = 0;
-    o.ColumnOffset = 0;
-  }
-  return 1;
-}
-
 // The walk over the print order: the statements at their place, then each copy taken at its
 // place with the class it prints in. A visit returning kStopPrinting ends the walk with it.
-int WalkPrintOrder(core::System& sys, const PrintMarks& marks, const ReturnPrintSteps& steps, bool electronic,
-                   const std::function<int()>& atStatements,
+int WalkPrintOrder(core::System& sys, const PrintSettings& o, const PrintMarks& marks,
+                   const ReturnPrintSteps& steps, bool electronic, const std::function<int()>& atStatements,
                    const std::function<int(int slot, const FormClassing&)>& atCopy) {
-  const core::Options& o = sys.options;
   std::array<bool, core::kCopySlots> printed{};
   bool statementsDone = false;
   for (const OrderPlace& place : kPrintOrder) {
@@ -101,20 +83,20 @@ int WalkPrintOrder(core::System& sys, const PrintMarks& marks, const ReturnPrint
   return 0;
 }
 
-bool PrintsCorrespondence(const core::Options& o, const ReturnPrintSteps& steps, bool electronic) {
+bool PrintsCorrespondence(const PrintSettings& o, const ReturnPrintSteps& steps, bool electronic) {
   return !electronic && o.PrintScope != '2' && steps.printCorrespondence &&
          (o.PrintLetter == 'Y' || o.PrintInvoice == 'Y' || o.PrintOrganizer == 'Y');
 }
 
 // Whether the run would print anything at all: a marked copy that prints in this run, the
 // statements (unless the return is known to have none), or the correspondence.
-bool HasAnythingToPrint(core::System& sys, const PrintMarks& marks, const ReturnPrintSteps& steps,
-                        bool electronic) {
-  if (PrintsCorrespondence(sys.options, steps, electronic)) return true;
+bool HasAnythingToPrint(core::System& sys, const PrintSettings& o, const PrintMarks& marks,
+                        const ReturnPrintSteps& steps, bool electronic) {
+  if (PrintsCorrespondence(o, steps, electronic)) return true;
   if (steps.printStatements && (!steps.hasStatements || steps.hasStatements())) return true;
   bool found = false;
   WalkPrintOrder(
-      sys, marks, steps, electronic, [] { return 0; },
+      sys, o, marks, steps, electronic, [] { return 0; },
       [&found](int, const FormClassing& classing) {
         found = classing.printed;
         return found ? kStopPrinting : 0;
@@ -136,14 +118,11 @@ char PersonOfCopy(const core::System& sys, int copyIndex) {
   return calc::PersonOf(owner) == 1 ? '2' : '1';
 }
 
-bool ElectronicRun(const core::Options& options) {
-  return options.ElectronicRunMark == 'Y' || options.Form1040PCRunMark == 'Y';
-}
-
-int PrintOneReturn(core::System& sys, PrintMarks& marks, const ReturnPrintSteps& steps) {
-  core::Options& o = sys.options;
-  const int copies = ForceRunSettings(o);
-  const bool electronic = ElectronicRun(o);
+int PrintOneReturn(core::System& sys, const PrintSettings& settings, PrintMarks& marks,
+                   const ReturnPrintSteps& steps) {
+  const PrintSettings o = ReturnSettings(settings);
+  const int copies = CopiesOf(o);
+  const bool electronic = o.Electronic();
   const bool byForm = o.CopiesByForm != 'N';
   const int passes = byForm ? 1 : copies;
   const int timesEach = byForm ? copies : 1;
@@ -156,7 +135,7 @@ int PrintOneReturn(core::System& sys, PrintMarks& marks, const ReturnPrintSteps&
         marks.fill(o.PrintScope == '1');
       }
       // A run with nothing to print opens no output: an earlier list file stays as it was.
-      if (!HasAnythingToPrint(sys, marks, steps, electronic)) {
+      if (!HasAnythingToPrint(sys, o, marks, steps, electronic)) {
         if (steps.nothingToPrint) steps.nothingToPrint();
         return 0;
       }
@@ -169,7 +148,7 @@ int PrintOneReturn(core::System& sys, PrintMarks& marks, const ReturnPrintSteps&
     }
 
     const int walked = WalkPrintOrder(
-        sys, marks, steps, electronic,
+        sys, o, marks, steps, electronic,
         [&] {
           for (int n = 0; n < timesEach; ++n) {
             if (steps.printStatements && steps.printStatements() == kStopPrinting) return kStopPrinting;
@@ -202,13 +181,14 @@ namespace {
 class ReturnPrintRun {
  public:
   // The files of the run are those given, which span several returns, or the run's own.
-  ReturnPrintRun(core::System& sys, PrintScreen& screen, PrintRunFiles* runFiles = nullptr)
+  ReturnPrintRun(core::System& sys, PrintSettings settings, PrintScreen& screen, PrintRunFiles* runFiles = nullptr)
       : sys_(sys),
+        settings_(std::move(settings)),
         ownFiles_(runFiles == nullptr ? std::make_unique<PrintRunFiles>(sys.host.files) : nullptr),
         files_(runFiles != nullptr ? *runFiles : *ownFiles_),
-        output_(sys.host.files, sys.host.printers, sys.options),
-        channel_(tables_, output_, sys.options),
-        page_(sys.options, channel_, screen, Hooks()) {
+        output_(sys.host.files, sys.host.printers, settings_),
+        channel_(tables_, output_, settings_),
+        page_(settings_, channel_, screen, Hooks()) {
     channel_.FollowVerticalPosition(&page_.State().verticalPosition);
   }
 
@@ -217,12 +197,9 @@ class ReturnPrintRun {
     output_.ClearListFile();
     output_.CaptureInto(nullptr);
     listPath_.clear();
-    if (sys_.options.PrintToList != 'Y') return true;
-    const core::Options& o = sys_.options;
-    const bool forOtherProgram = ElectronicRun(o);
-    const std::string& dir = o.ElectronicRunMark == 'Y'   ? o.EfileDirectory
-                             : o.Form1040PCRunMark == 'Y' ? o.Form1040PCDirectory
-                                                          : o.ListDirectory;
+    if (settings_.PrintToList != 'Y') return true;
+    const bool forOtherProgram = settings_.Electronic();
+    const std::string& dir = settings_.ListDirectory;
     // A list destination that names a PDF: the run's bytes are kept and made into the PDF
     // when the output is closed. The outside programs' list files stay list files.
     if (!forOtherProgram && NamesPdf(dir)) {
@@ -286,7 +263,7 @@ class ReturnPrintRun {
     steps.printCopy = [this](int slot, char formClass) { return PrintCopy(slot, formClass); };
     steps.personOf = [this](int slot) { return PersonOfCopy(sys_, slot); };
     steps.nothingToPrint = [this] { ui::ShowMessage(sys_.tk, ui::msg::kNothingToPrint); };
-    const int result = PrintOneReturn(sys_, marks, steps);
+    const int result = PrintOneReturn(sys_, settings_, marks, steps);
     if (!CloseOutput()) return kStopPrinting;
     return result;
   }
@@ -301,7 +278,7 @@ class ReturnPrintRun {
     };
     steps.printForm = [this](std::uint8_t formType) { return PrintBlankForm(formType); };
     steps.closeOutput = [this] { CloseOutput(); };
-    steps.copies = CopiesWanted(sys_.options.Copies);
+    steps.copies = CopiesOf(settings_);
     PrintBlankForms(sys_, steps);
   }
 
@@ -310,7 +287,7 @@ class ReturnPrintRun {
   // made or created, or the disk error when it cannot be written whole (no part of it is
   // left then), as for a list file.
   bool WritePdf() {
-    const std::optional<std::vector<std::uint8_t>> pdf = ReturnPdf(sys_, printed_, tables_);
+    const std::optional<std::vector<std::uint8_t>> pdf = ReturnPdf(sys_, printed_, tables_, settings_.PrinterType);
     printed_ = {};
     platform::DosFileSystem& files = sys_.host.files;
     const platform::DosResult created = pdf ? files.Create(pdfPath_) : platform::DosResult{};
@@ -349,13 +326,13 @@ class ReturnPrintRun {
   }
 
   void Prepare() {
-    LoadDriver(sys_, [this](std::string_view path) { return files_.DriverText(path); }, tables_);
+    LoadRunDriver(sys_, [this](std::string_view path) { return files_.DriverText(path); }, settings_, tables_);
     page_.SetReturnName(sys_.CurrentReturnName);
-    page_.SetInitBytes(ParseInitString(sys_.options.InitString));
+    page_.SetInitBytes(ParseInitString(settings_.InitString));
   }
 
   int PrintBlankForm(std::uint8_t formType) {
-    const FormClassing classing = ClassifyForm(sys_.forms, formType, ElectronicRun(sys_.options));
+    const FormClassing classing = ClassifyForm(sys_.forms, formType, settings_.Electronic());
     if (!classing.printed) return 0;
     FormJob job = BlankPrintJob(sys_, formType);
     job.formClass = classing.formClass;
@@ -365,7 +342,7 @@ class ReturnPrintRun {
   }
 
   void StartPass() {
-    pass_ = StartKeywordPass(sys_);
+    pass_ = StartKeywordPass(sys_, settings_);
     pass_.nextByte = [this]() -> std::optional<std::uint8_t> {
       return reader_ != nullptr ? reader_->Next() : std::nullopt;
     };
@@ -379,14 +356,14 @@ class ReturnPrintRun {
     job->formClass = formClass;
     formType_ = job->formType;
     pass_.copyIndex = slot;
-    const char mode = EffectiveMode(job->formType, formClass, sys_.options.FormsMode,
-                                    sys_.options.SubstituteMode);
+    const char mode = EffectiveMode(job->formType, formClass, settings_.FormsMode, settings_.SubstituteMode);
     pass_.dataOnly = mode == '2' || mode == '3';
     page_.State().underline = false;
     return page_.PrintForm(*job);
   }
 
   core::System& sys_;
+  const PrintSettings settings_;
   std::unique_ptr<PrintRunFiles> ownFiles_;
   PrintRunFiles& files_;
   DriverTables tables_;
@@ -405,16 +382,19 @@ class ReturnPrintRun {
 
 }  // namespace
 
-int PrintReturnInMemory(core::System& sys, PrintScreen& screen, PrintRunFiles* runFiles) {
+int PrintReturnInMemory(core::System& sys, const PrintSettings& settings, PrintScreen& screen,
+                        PrintRunFiles* runFiles) {
   PrintMarks marks{};
-  ReturnPrintRun run(sys, screen, runFiles != nullptr ? runFiles : PrintRunScope::Current());
+  // The driver, the output and the pages see the settings a return prints with.
+  ReturnPrintRun run(sys, ReturnSettings(settings), screen,
+                     runFiles != nullptr ? runFiles : PrintRunScope::Current());
   return run.Print(marks);
 }
 
-void PrintBlankFormsRun(core::System& sys, PrintScreen& screen) {
+void PrintBlankFormsRun(core::System& sys, const PrintSettings& settings, PrintScreen& screen) {
   // A return without a name prints as "TAX" for this run only.
   const std::string name = sys.CurrentReturnName;
-  ReturnPrintRun run(sys, screen);
+  ReturnPrintRun run(sys, settings, screen);
   run.PrintBlank();
   sys.CurrentReturnName = name;
 }
@@ -430,21 +410,19 @@ int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)
     const int key = optionsMenu(sys);
     if (key == ui::key::kEsc || key == ui::key::kF10) return key;
   }
-  const bool toPrinter = sys.options.PrintToList != 'Y' && sys.options.ListToDisk != 'Y';
+  const PrintSettings settings = PrintSettingsOf(sys.options, run_mode::kPaper);
+  const bool toPrinter = settings.PrintToList != 'Y' && settings.ListToDisk != 'Y';
   if (toPrinter && !CheckPrinterReady(sys)) return 0;
-  if (sys.options.PrintScope == '4') {
-    PrintBlankFormsRun(sys, screen);
+  if (settings.PrintScope == '4') {
+    PrintBlankFormsRun(sys, settings, screen);
+    // Blank forms are chosen for one run: the next print is of the whole return again.
+    sys.options.PrintScope = '1';
     return 0;
   }
   // A return without a name prints, and names its list file, as "TAX" for this run only.
   const std::string name = sys.CurrentReturnName;
   if (name.find_first_not_of(' ') == std::string::npos) sys.CurrentReturnName = "TAX     ";
-  // Settings a run to disk overrides are the preparer's again afterwards.
-  const core::Options saved = sys.options;
-  sys.options.ElectronicRunMark = 'N';
-  sys.options.Form1040PCRunMark = 'N';
-  PrintReturnInMemory(sys, screen);
-  sys.options = saved;
+  PrintReturnInMemory(sys, settings, screen);
   sys.CurrentReturnName = name;
   return 0;
 }

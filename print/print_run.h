@@ -12,13 +12,11 @@
 #include "core/system.h"
 #include "print/page_output.h"
 #include "print/print_run_files.h"
+#include "print/print_settings.h"
 
 namespace kelvra::print {
 
 inline constexpr int kStopPrinting = 27;
-
-// A run that writes a list file for an outside program.
-bool ElectronicRun(const core::Options& options);
 
 // The print marks of the form copies: true prints the copy.
 using PrintMarks = std::array<bool, core::kCopySlots>;
@@ -53,30 +51,31 @@ struct ReturnPrintSteps {
 // code its last computation published; '1' for every other copy.
 char PersonOfCopy(const core::System& sys, int copyIndex);
 
-// Prints the return in memory with the current settings, which an electronic run or a run
-// written to disk overrides in the options. kStopPrinting when the run was stopped, else 0.
-int PrintOneReturn(core::System& sys, PrintMarks& marks, const ReturnPrintSteps& steps);
+// Prints the return in memory with the run's settings as a return takes them (ReturnSettings).
+// kStopPrinting when the run was stopped, else 0.
+int PrintOneReturn(core::System& sys, const PrintSettings& settings, PrintMarks& marks, const ReturnPrintSteps& steps);
 
 // The form editor's Print command: the return in memory printed on the printer of the options
-// or into a list file, or blank forms when the options menu chose them. Returns the key that
-// left the options menu (Esc or F10), else 0.
+// or into a list file, or blank forms when the options menu chose them (the menu's choice
+// then goes back to all forms). Returns the key that left the options menu (Esc or F10),
+// else 0.
 // The options menu is shown by optionsMenu when given: it returns 182 to print.
 int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)>& optionsMenu = {});
 // The same with the progress texts and keys of the screen given.
 int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)>& optionsMenu,
                        PrintScreen& screen);
 
-// Prints the return in memory in the run the options' marks say, through the driver of the
-// options, into the output OpenPrintOutput gives, which is closed afterwards: a list file is
-// named by the return and put in the directory of the run. kStopPrinting when stopped. A run
-// over several returns gives the files they share (drivers, print files), read once for all;
-// without them those of the PrintRunScope that lives are taken, if any.
-int PrintReturnInMemory(core::System& sys, PrintScreen& screen, PrintRunFiles* runFiles = nullptr);
+// Prints the return in memory with the run's settings, through the driver they name, into the
+// output OpenPrintOutput gives, which is closed afterwards: a list file is named by the return
+// and put in the directory of the run. kStopPrinting when stopped. A run over several returns
+// gives the files they share (drivers, print files), read once for all; without them those of
+// the PrintRunScope that lives are taken, if any.
+int PrintReturnInMemory(core::System& sys, const PrintSettings& settings, PrintScreen& screen,
+                        PrintRunFiles* runFiles = nullptr);
 
 // Blank forms: the forms the preparer checks in the form list printed with no data, each
-// Copies times, through the driver of the options into the printer or the list file of the
+// Copies times, through the driver of the settings into the printer or the list file of the
 // return's name ("TAX" when it has none; the name is the return's again afterwards).
-// PrintScope is '1' afterwards.
-void PrintBlankFormsRun(core::System& sys, PrintScreen& screen);
+void PrintBlankFormsRun(core::System& sys, const PrintSettings& settings, PrintScreen& screen);
 
 }  // namespace kelvra::print

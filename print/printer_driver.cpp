@@ -66,18 +66,38 @@ std::optional<std::string> ReadDriverText(platform::DosFileSystem& files, std::s
   return text;
 }
 
-bool LoadDriver(platform::DosFileSystem& files, core::Options& options, DriverTables& tables) {
-  return LoadDriver([&files](std::string_view path) { return ReadDriverText(files, path); }, options, tables);
-}
+namespace {
 
-bool LoadDriver(const DriverTextSource& texts, core::Options& options, DriverTables& tables) {
-  const std::string name(DriverFileName(options.PrinterType));
+// The driver file of the printer type, from the current directory, else from drive B:.
+bool ReadDriver(const DriverTextSource& texts, char printerType, DriverTables& tables) {
+  const std::string name(DriverFileName(printerType));
   std::optional<std::string> text = texts(name);
   if (!text) text = texts("B:" + name);
   if (!text) return false;
   tables.Reset();
   tables.ParseText(*text);
+  return true;
+}
+
+}  // namespace
+
+bool LoadDriver(platform::DosFileSystem& files, core::Options& options, DriverTables& tables) {
+  return LoadDriver([&files](std::string_view path) { return ReadDriverText(files, path); }, options, tables);
+}
+
+bool LoadDriver(const DriverTextSource& texts, core::Options& options, DriverTables& tables) {
+  if (!ReadDriver(texts, options.PrinterType, tables)) return false;
   ApplyCodesState(options, tables);
+  return true;
+}
+
+bool LoadRunDriver(core::System& sys, const DriverTextSource& texts, const PrintSettings& settings,
+                   DriverTables& tables) {
+  if (!ReadDriver(texts, settings.PrinterType, tables)) {
+    ui::ShowMessage(sys.tk, ui::msg::kNoPrintDriver);
+    return false;
+  }
+  if (settings.CodesState == 'M') tables.SetManualCodes(settings.ManualCodes);
   return true;
 }
 

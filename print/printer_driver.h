@@ -9,6 +9,7 @@
 
 #include "core/options.h"
 #include "print/driver_tables.h"
+#include "print/print_settings.h"
 
 namespace kelvra::core {
 struct System;
@@ -42,6 +43,12 @@ bool LoadDriver(const DriverTextSource& texts, core::Options& options, DriverTab
 // The same, with the "Can't find print driver (.DRV)" message when no driver file was found.
 bool LoadDriver(core::System& sys, DriverTables& tables);
 bool LoadDriver(core::System& sys, const DriverTextSource& texts, DriverTables& tables);
+
+// The driver of a print run: the driver file of the run's printer type, with codes A..K
+// rebuilt from the run's ManualCodes when its CodesState is 'M'; "Can't find print driver
+// (.DRV)" when no driver file was found. The preparer's options are not touched.
+bool LoadRunDriver(core::System& sys, const DriverTextSource& texts, const PrintSettings& settings,
+                   DriverTables& tables);
 
 // Makes the tables follow CodesState: copies codes A..K out to ManualCodes ('D') or rebuilds
 // them from ManualCodes ('M').

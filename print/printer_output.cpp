@@ -39,19 +39,19 @@ void PrinterOutput::FlushListFile() {
 }
 
 void PrinterOutput::SendByte(std::uint8_t b) {
-  if (options_.PrintToList == 'Y' && capture_ != nullptr) {
+  if (settings_.PrintToList == 'Y' && capture_ != nullptr) {
     capture_->push_back(b);
     return;
   }
-  if (options_.PrintToList == 'Y' && listFile_ >= 0) {
+  if (settings_.PrintToList == 'Y' && listFile_ >= 0) {
     pending_.push_back(b);
     if (pending_.size() >= kListBlock) FlushListFile();
     return;
   }
-  ports_.Write(PrinterPortNumber(options_.PrinterPort), b);
+  ports_.Write(PrinterPortNumber(settings_.PrinterPort), b);
 }
 
-void PrinterOutput::EndPrinterJob() { ports_.Close(PrinterPortNumber(options_.PrinterPort)); }
+void PrinterOutput::EndPrinterJob() { ports_.Close(PrinterPortNumber(settings_.PrinterPort)); }
 
 bool CheckPrinterReady(core::System& sys) {
   const std::uint8_t status = sys.host.printers.Status(PrinterPortNumber(sys.options.PrinterPort));

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/options.h"
+#include "print/print_settings.h"
 
 namespace kelvra::core {
 struct System;
@@ -19,10 +19,9 @@ namespace kelvra::print {
 
 class PrinterOutput {
  public:
-  // The options are read at every byte: PrintToList and PrinterPort may change between runs.
-  PrinterOutput(platform::DosFileSystem& files, platform::PrinterPorts& ports,
-                const core::Options& options)
-      : files_(files), ports_(ports), options_(options) {}
+  // The run's settings give PrintToList and PrinterPort.
+  PrinterOutput(platform::DosFileSystem& files, platform::PrinterPorts& ports, const PrintSettings& settings)
+      : files_(files), ports_(ports), settings_(settings) {}
   ~PrinterOutput() { FlushListFile(); }
   PrinterOutput(const PrinterOutput&) = delete;
   PrinterOutput& operator=(const PrinterOutput&) = delete;
@@ -54,7 +53,7 @@ class PrinterOutput {
  private:
   platform::DosFileSystem& files_;
   platform::PrinterPorts& ports_;
-  const core::Options& options_;
+  const PrintSettings& settings_;
   int listFile_ = -1;
   std::vector<std::uint8_t> pending_;
   bool listFailed_ = false;

@@ -26,8 +26,8 @@ PdfDocumentInfo ReturnDocumentInfo(core::System& sys) {
 }
 
 std::optional<std::vector<std::uint8_t>> ReturnPdf(core::System& sys, std::span<const std::uint8_t> printed,
-                                                   const DriverTables& driver) {
-  return PdfOfPages(PrintedPagesOf(printed, driver, sys.options.PrinterType), ReturnDocumentInfo(sys));
+                                                   const DriverTables& driver, char printerType) {
+  return PdfOfPages(PrintedPagesOf(printed, driver, printerType), ReturnDocumentInfo(sys));
 }
 
 }  // namespace kelvra::print

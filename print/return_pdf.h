@@ -17,7 +17,8 @@ namespace kelvra::print {
 PdfDocumentInfo ReturnDocumentInfo(core::System& sys);
 
 // Nothing when the PDF library fails.
+// The bytes are read back as the printer type's printer would print them.
 std::optional<std::vector<std::uint8_t>> ReturnPdf(core::System& sys, std::span<const std::uint8_t> printed,
-                                                   const DriverTables& driver);
+                                                   const DriverTables& driver, char printerType);
 
 }  // namespace kelvra::print

@@ -1,13 +1,14 @@
 // `kelvra print` run in-process over the real program disk and a fresh writable home: returns
 // stated as JSON, saved, and printed into list files.
-#include <gtest/gtest.h>
+#include "cli/print_command.h"
 
-#include <map>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
-#include <unistd.h>
 
 #include "calc/copy_summary.h"
 #include "calc/recalc_driver.h"
@@ -38,8 +39,10 @@ std::string LineWith(const std::string& printed, const std::string& text) {
 
 std::string ReturnJson(const std::string& name, const std::string& first, const std::string& wages) {
   return R"({"name": ")" + name + R"(", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1",
-      "L6A": "X", "FIRST_NAME": ")" + first + R"(", "LAST_NAME": "SMITH"}},
-      {"form": "W-2", "fields": {"OWNER": "1", "BOX1": ")" + wages + R"("}}]})";
+      "L6A": "X", "FIRST_NAME": ")" +
+         first + R"(", "LAST_NAME": "SMITH"}},
+      {"form": "W-2", "fields": {"OWNER": "1", "BOX1": ")" +
+         wages + R"("}}]})";
 }
 
 class PrintCommandTest : public ::testing::Test {
@@ -94,7 +97,8 @@ TEST_F(PrintCommandTest, DraftOnStandardOutputPutsTheNameAndLine7AtTheirPlaces) 
   const std::string file = Save("SMITH", ReturnJson("SMITH", "JOHN Q", "30000"));
   ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-"}), kDone) << err_.str();
   const std::string printed = out_.str();
-  EXPECT_EQ(printed.rfind("Form 1040  U.S. Individual Income Tax Return  1993", 0), 0U) << printed.substr(0, 80);
+  EXPECT_EQ(printed.rfind("Form 1040  U.S. Individual Income Tax Return  1993", 0), 0U)
+      << printed.substr(0, 80);
   // The name boxes under their heads, the wages in the amount column of line 7.
   const std::string names = LineWith(printed, "JOHN Q");
   EXPECT_EQ(names.find("JOHN Q"), 1U) << names;
@@ -182,6 +186,46 @@ TEST_F(PrintCommandTest, TheOptionsOfTheHomeHoldWhereTheCommandSaysNothing) {
   EXPECT_NE(ReadAll(made).find("Wages, salaries"), std::string::npos);
 }
 
+// Every mode and printer a script asks for is a setting of that run only: the session's
+// options and the options file are the same, byte for byte, after each.
+TEST_F(PrintCommandTest, EveryModeLeavesTheOptionsInMemoryAndInTheFileAsTheyWere) {
+  const std::string file = Save("SMITH", ReturnJson("SMITH", "JOHN Q", "30000"));
+  {
+    // Settings a script's run overrides: picked forms, pausing, Data Only to disk, several
+    // copies, codes set by hand.
+    Session session(Environment());
+    ASSERT_FALSE(session.Start().has_value());
+    core::Options& o = session.sys().options;
+    o.ListDirectory = "C:\\LISTS";
+    o.PrintScope = '2';
+    o.PauseEachPage = 'Y';
+    o.ListToDisk = 'Y';
+    o.Copies = '3';
+    o.CodesState = 'M';
+    o.ManualCodes[0] = {27, 64, 0, 0, 0};
+    ASSERT_EQ(core::WriteOptions(session.sys().host.files, o), 1);
+  }
+  const std::string optionsFile = ReadAll(home_ / "FI93.OPT");
+  ASSERT_FALSE(optionsFile.empty());
+
+  Session session(Environment());
+  ASSERT_FALSE(session.Start().has_value());
+  const core::Options before = session.sys().options;
+  for (const char* mode : {"draft", "data", "laser", "graphic"}) {
+    for (const char* printer : {"1", "5"}) {
+      const fs::path made = home_ / "lists" / (std::string(mode) + printer + ".LDT");
+      CommandIo io{out_, err_, Environment(), {}};
+      ASSERT_EQ(
+          PrintCommand(session, {file, "--mode", mode, "--printer", printer, "--to", made.string()}, io),
+          kDone)
+          << mode << printer << err_.str();
+      EXPECT_NE(ReadAll(made).find("JOHN Q"), std::string::npos) << mode << printer;
+      EXPECT_TRUE(session.sys().options == before) << mode << printer;
+    }
+  }
+  EXPECT_EQ(ReadAll(home_ / "FI93.OPT"), optionsFile);
+}
+
 TEST_F(PrintCommandTest, ThePrinterTypeChoosesTheDriver) {
   const std::string file = Save("SMITH", ReturnJson("SMITH", "JOHN Q", "30000"));
   ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-", "--printer", "1"}), kDone) << err_.str();
@@ -250,7 +294,8 @@ TEST_F(PrintCommandTest, AMissingPrintFileOrReturnIsAFileErrorAndLeavesNoListFil
   const fs::path disk = home_ / "disk";
   fs::create_directories(disk);
   for (const auto& entry : fs::directory_iterator(KELVRA_DATA_DIR)) {
-    if (entry.path().filename().string().rfind("GX", 0) != 0) fs::copy(entry.path(), disk / entry.path().filename());
+    if (entry.path().filename().string().rfind("GX", 0) != 0)
+      fs::copy(entry.path(), disk / entry.path().filename());
   }
   drive_ = disk.string();
   EXPECT_EQ(Run({"print", file, "--mode", "graphic", "--to", target.string()}), kFileError);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/options.h"
 #include "print/page_output.h"
 #include "print/printer_channel.h"
 #include "tests/fuzz/fuzz_drive.h"
@@ -51,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t pick = data[0];
   const std::vector<std::uint8_t> file(data + 1, data + size);
 
-  core::Options options;
+  print::PrintSettings options;
   options.FormsMode = static_cast<char>('1' + (pick & 3));
-  options.ElectronicRunMark = (pick & 4) ? 'Y' : 'N';
+  options.RunMode = (pick & 4) ? print::run_mode::kElectronic : print::run_mode::kPaper;
   options.PrinterType = (pick & 8) ? '5' : '1';
   options.SkipEmptyPages = (pick & 16) ? 'Y' : 'N';
   options.UseUnderline = (pick & 32) ? 'Y' : 'N';

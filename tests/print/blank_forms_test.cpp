@@ -60,12 +60,10 @@ TEST_F(BlankFormsTest, OffersUnflaggedFormsWithScreensAndTheStatementForm) {
 
 TEST_F(BlankFormsTest, PrintsEachCheckedFormCopiesTimesUnderItsTitle) {
   sys.CurrentReturnName = "        ";
-  sys.options.PrintScope = '4';
   steps.copies = 2;
   Print("+-+<Enter>");  // 1040 checked, 1040A left, the statement form checked
   EXPECT_EQ(events, (std::vector<std::string>{"open", "1", "1", "37", "37", "close"}));
   EXPECT_EQ(sys.CurrentReturnName, "TAX     ");
-  EXPECT_EQ(sys.options.PrintScope, '1');
   EXPECT_NE(Row(3).find(std::string(kBlankFormsTitle)), std::string::npos);
   EXPECT_NE(Row(8).find("1040A"), std::string::npos);
   EXPECT_EQ(Row(8).find("Sch 1"), std::string::npos);

@@ -43,7 +43,7 @@ class DriverChannelTest : public ::testing::Test {
   TempDir tmp_;
   platform::DosFileSystem files_;
   platform::PrinterPorts ports_;
-  core::Options options_;
+  PrintSettings options_;
   DriverTables tables_;
   PrinterOutput output_;
   DriverChannel channel_;

@@ -30,7 +30,7 @@ class KeywordValues : public calc::testing::CompiledReturnTest {
   // The value as the page output gets it, in a pass started now.
   std::string Print(std::string_view keyword) {
     Live(copyIndex);
-    pass = StartKeywordPass(sys);
+    pass = StartKeywordPass(sys, PrintSettingsOf(sys.options, runMode));
     pass.copyIndex = copyIndex;
     pass.preparerSwitch = preparerSwitch;
     return MakeKeywordSource(sys, pass)(keyword);
@@ -40,6 +40,7 @@ class KeywordValues : public calc::testing::CompiledReturnTest {
   KeywordPass pass;
   int copyIndex = 0;
   char preparerSwitch = 'N';
+  char runMode = run_mode::kPaper;
 };
 
 TEST_F(KeywordValues, NameAndAddressLinesOfTheMainForm) {
@@ -169,12 +170,12 @@ TEST_F(KeywordValues, ProgrammePreparersInAnElectronicRun) {
   };
   for (const auto& c : cases) {
     EnterText(0, f1040::PREPARER_NAME, c.preparer);
-    sys.options.ElectronicRunMark = 'Y';
+    runMode = run_mode::kElectronic;
     EXPECT_EQ(Print("P9"), c.p9) << c.preparer;
     EXPECT_EQ(Print("PREP"), c.prep) << c.preparer;
     EXPECT_EQ(Print("NONPD"), c.nonpd) << c.preparer;
     // On paper they print nothing.
-    sys.options.ElectronicRunMark = 'N';
+    runMode = run_mode::kPaper;
     EXPECT_EQ(Print("P9") + Print("PREP") + Print("NONPD"), "") << c.preparer;
   }
 }
@@ -183,7 +184,7 @@ TEST_F(KeywordValues, UncollectedTaxNoteByRun) {
   EXPECT_EQ(Print("UTAX"), "");
   Enter(0, f1040::L53_UNCOLLECTED, 12'300);
   EXPECT_EQ(Print("UTAX"), "Uncoll Tax");
-  sys.options.ElectronicRunMark = 'Y';
+  runMode = run_mode::kElectronic;
   EXPECT_EQ(Print("UTAX"), "UTOI");
 }
 
@@ -232,7 +233,7 @@ TEST_F(KeywordValues, TheOwnerAndTheLineOfAnAttachedCopy) {
 TEST_F(KeywordValues, TabStopsReadTheirColumns) {
   const std::vector<std::uint8_t> bytes = {'0', '7', '4', '2', 'x'};
   std::size_t at = 0;
-  pass = StartKeywordPass(sys);
+  pass = StartKeywordPass(sys, PrintSettingsOf(sys.options, run_mode::kPaper));
   pass.nextByte = [&]() -> std::optional<std::uint8_t> {
     if (at >= bytes.size()) return std::nullopt;
     return bytes[at++];

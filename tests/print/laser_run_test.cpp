@@ -72,7 +72,7 @@ class LaserRunTest : public ::testing::Test {
     return out.PrintForm(job);
   }
 
-  core::Options options;
+  PrintSettings options;
   RecordingChannel channel;
   RecordingScreen screen;
   Values values;

@@ -298,7 +298,8 @@ class MainFormPrintTest : public calc::testing::CompiledReturnTest,
     testing::RecordingScreen screen;
     PageHooks hooks;
     hooks.files = DosFileLookup(sys.host.files);
-    PageOutput page(sys.options, channel, screen, hooks);
+    const PrintSettings settings = PrintSettingsOf(sys.options, run_mode::kPaper);
+    PageOutput page(settings, channel, screen, hooks);
     page.SetReturnName(sys.CurrentReturnName);
     FormJob printed = job;
     printed.blank = blank;

@@ -78,7 +78,7 @@ class PageOutputTest : public ::testing::Test {
 
   void SetAmount(std::int32_t cents) { ui::WriteFieldNumber(values, fields.fields[0], cents); }
 
-  core::Options options;
+  PrintSettings options;
   RecordingChannel channel;
   RecordingScreen screen;
   Values values;
@@ -194,13 +194,15 @@ TEST_F(PageOutputTest, PageEndFeedsPaperOnlyInAPaperRunToThePrinter) {
   const std::string file = "//1" + B({228, '1'}) + "x" + B({240});
   Print(file);
   EXPECT_EQ(channel.out, Cut("x") + "\f");
-  for (char* mark : {&options.ElectronicRunMark, &options.ListToDisk}) {
-    *mark = 'Y';
+  // An electronic run, and a paper run written to disk, end the page with a line.
+  for (const bool electronic : {true, false}) {
+    options.RunMode = electronic ? run_mode::kElectronic : run_mode::kPaper;
+    options.ListToDisk = electronic ? 'N' : 'Y';
     channel.out.clear();
     Print(file);
     EXPECT_EQ(channel.out, Cut("x") + "\r\n");
-    *mark = 'N';
   }
+  options.ListToDisk = 'N';
 }
 
 TEST_F(PageOutputTest, EmptyPagesAreSkipped) {
@@ -279,7 +281,7 @@ TEST_F(PageOutputTest, FieldValuesByRunKind) {
   const std::string file = "//1" + B({246, 0}) + "|" + B({247, 0}) + B({221});
   Print(file);
   EXPECT_EQ(channel.out, Line("|1,234.56"));
-  options.ElectronicRunMark = 'Y';
+  options.RunMode = run_mode::kElectronic;
   channel.out.clear();
   Print(file);
   EXPECT_EQ(channel.out, Line("  1,234.|"));
@@ -359,18 +361,18 @@ TEST_F(PageOutputTest, ImagesResetAndTheLaserCode) {
   PrintMain("//4" + B({222, 5, 241, 245}), '4');
   EXPECT_EQ(channel.out, "<N>[5]<A><M><D><F><J><K>");
   options.PrinterType = '6';
-  options.ElectronicRunMark = 'Y';
+  options.RunMode = run_mode::kElectronic;
   channel.out.clear();
   PrintMain("//4" + B({241, 245}), '4');
   EXPECT_EQ(channel.out, "<K>");
 }
 
 TEST_F(PageOutputTest, MarkersAndLaserOverlays) {
-  options.ElectronicRunMark = 'Y';
+  options.RunMode = run_mode::kElectronic;
   Print("//1" + B({244}) + "W2*");
   EXPECT_EQ(channel.out, "\\\\W2\r\n");
 
-  options.ElectronicRunMark = 'N';
+  options.RunMode = run_mode::kPaper;
   files["B:OVL.HP"] = "PCL";
   channel.out.clear();
   PrintMain("//2" + B({244}) + "OVL*" + "x" + B({221}), '3');
@@ -408,7 +410,7 @@ TEST_F(PageOutputTest, EscapeStopsTheForm) {
 }
 
 TEST(ChangePaper, FeedsAndWaitsOnlyWhenPausing) {
-  core::Options options;
+  PrintSettings options;
   RecordingChannel channel;
   RecordingScreen screen;
   int flushes = 0;

@@ -86,14 +86,12 @@ TEST_F(PrintCurrentReturnTest, ElectronicRunsWriteDataOnlyListFilesInTheirOwnDir
   sys.options.Form1040PCDirectory = "C:\\PC";
   sys.options.PrintToList = 'N';
   struct Case {
-    char efile, pc;
+    char mode;
     const char* file;
   };
-  for (const Case c : {Case{'Y', 'N', "c/EFILE/SMITH.LDT"}, Case{'N', 'Y', "c/PC/SMITH.LDT"}}) {
-    sys.options.ElectronicRunMark = c.efile;
-    sys.options.Form1040PCRunMark = c.pc;
+  for (const Case c : {Case{run_mode::kElectronic, "c/EFILE/SMITH.LDT"}, Case{run_mode::kForm1040PC, "c/PC/SMITH.LDT"}}) {
     sys.options.FormsMode = '1';
-    EXPECT_EQ(PrintReturnInMemory(sys, screen), 0);
+    EXPECT_EQ(PrintReturnInMemory(sys, PrintSettingsOf(sys.options, c.mode), screen), 0);
     const std::string printed = ReadAll(tmp.Sub(c.file));
     // Data Only: the values without the form's text.
     EXPECT_NE(printed.find("JOHN Q"), std::string::npos) << c.file;

@@ -45,7 +45,7 @@ std::optional<std::vector<std::uint8_t>> DataDirectoryFile(std::string_view path
 
 TEST(PrintFilesPresent, EveryFormWithAScreenPrintsFromItsOwnFile) {
   const core::FormTable forms = CompiledCatalogue();
-  core::Options options;
+  PrintSettings options;
   options.PrintScope = '4';  // a blank-forms run: the file is walked without any values
   options.FormsMode = '1';
   options.SubstituteMode = '1';

@@ -32,10 +32,9 @@ class PrintMenuTest : public returns::testing::DirectoryTest {
     };
     steps.PrintOneReturn = [this](core::System& s, char mode) {
       printed.push_back(Trimmed(s.CurrentReturnName) + mode);
-      s.options.FormsMode = '2';  // as an electronic run does for its returns
       return stopAt == Trimmed(s.CurrentReturnName) ? ui::key::kEsc : 0;
     };
-    steps.PrintBlankForms = [this](core::System&) { ++blankRuns; };
+    steps.PrintBlankForms = [this](core::System&, char) { ++blankRuns; };
   }
   static std::string Trimmed(std::string name) {
     while (!name.empty() && name.back() == ' ') name.pop_back();
@@ -112,13 +111,13 @@ TEST_F(PrintMenuTest, QuestionsSetTheCorrespondenceAndTheMenuShowsThem) {
   EXPECT_EQ(Chars(10, kPrintMenuValueColumn, 4), "  NO");
 }
 
-TEST_F(PrintMenuTest, PrintsTheMarkedReturnsInListOrderAndPutsTheSettingsBack) {
+TEST_F(PrintMenuTest, PrintsTheMarkedReturnsInListOrderAndLeavesTheOptionsAlone) {
   SaveReturns({"ANN", "BOB", "CARL"});
+  const core::Options before = sys.options;
   EXPECT_TRUE(Run(run_mode::kPaper, "<Down>++<Enter>5"));
   EXPECT_EQ(loaded, (NameList{"BOB", "CARL"}));
   EXPECT_EQ(printed, (NameList{"BOBP", "CARLP"}));
-  EXPECT_EQ(sys.options.FormsMode, '4');
-  EXPECT_EQ(sys.options.ElectronicRunMark, 'N');
+  EXPECT_TRUE(sys.options == before);
 }
 
 TEST_F(PrintMenuTest, EscInOneReturnStopsTheRest) {
@@ -145,16 +144,15 @@ TEST_F(PrintMenuTest, LeavingAndNotReady) {
   EXPECT_TRUE(printed.empty());
 }
 
-TEST_F(PrintMenuTest, ElectronicRunsSkipThePrintMenuAndSetTheirFlag) {
+TEST_F(PrintMenuTest, ElectronicRunsSkipThePrintMenuAndPrintInTheirMode) {
   SaveReturns({"ANN", "BOB"});
+  const core::Options before = sys.options;
   EXPECT_TRUE(Run(run_mode::kElectronic, "<Down><Enter>"));
   EXPECT_EQ(printed, (NameList{"BOBE"}));
-  EXPECT_EQ(sys.options.ElectronicRunMark, 'Y');
-  EXPECT_EQ(sys.options.Form1040PCRunMark, 'N');
   EXPECT_TRUE(Run(run_mode::kForm1040PC, "<Enter>"));
   EXPECT_EQ(printed.back(), "ANNX");
-  EXPECT_EQ(sys.options.ElectronicRunMark, 'N');
-  EXPECT_EQ(sys.options.Form1040PCRunMark, 'Y');
+  // The run's mode goes to each return; the options' run marks stay as they were.
+  EXPECT_TRUE(sys.options == before);
 }
 
 TEST_F(PrintMenuTest, SetUpChoosesThePrinterAndThePort) {

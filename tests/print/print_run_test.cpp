@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 
 #include "print/print_order.h"
@@ -57,7 +56,7 @@ class PrintOneReturnTest : public calc::testing::CompiledReturnTest {
         return picked != kPickEsc;
       };
     }
-    result = PrintOneReturn(sys, marks, steps);
+    result = PrintOneReturn(sys, PrintSettingsOf(sys.options, runMode), marks, steps);
     return log;
   }
 
@@ -75,6 +74,7 @@ class PrintOneReturnTest : public calc::testing::CompiledReturnTest {
   bool correspondence = true;
   bool statementsKnown = false;
   bool hasStatements = true;
+  char runMode = run_mode::kPaper;
 };
 
 TEST(PrintOrderTable, EachPersonFormHasATaxpayerPlaceAndALaterSpousePlace) {
@@ -93,7 +93,9 @@ TEST(PrintOrderTable, EachPersonFormHasATaxpayerPlaceAndALaterSpousePlace) {
       EXPECT_EQ(taxpayer + spouse, -2) << int{t};
     }
   }
-  EXPECT_EQ(std::count_if(kPrintOrder.begin(), kPrintOrder.end(), [](const OrderPlace& p) { return p.statements; }), 1);
+  EXPECT_EQ(
+      std::count_if(kPrintOrder.begin(), kPrintOrder.end(), [](const OrderPlace& p) { return p.statements; }),
+      1);
 }
 
 TEST_F(PrintOneReturnTest, FormsInPrintOrderStatementsInTheirPlaceThenCorrespondence) {
@@ -142,19 +144,17 @@ TEST_F(PrintOneReturnTest, ElectronicRunForcesDataOnlyListSkipsFlaggedFormsAndCo
   Copy(37, 1);
   Copy(66, 1);
   Copy(6, 1);
-  sys.options.ElectronicRunMark = 'Y';
+  runMode = run_mode::kElectronic;
   sys.options.Copies = '3';
-  sys.options.PrintScope = '3';
+  sys.options.PrintScope = '3';  // an electronic run prints every form, once
   sys.options.ColumnOffset = 4;
+  const core::Options before = sys.options;
   EXPECT_EQ(Run(), "open 1x 6 ST ");
-  EXPECT_EQ(sys.options.PrintToList, 'Y');
-  EXPECT_EQ(sys.options.FormsMode, '2');
-  EXPECT_EQ(sys.options.SubstituteMode, '2');
-  EXPECT_EQ(sys.options.PrintScope, '1');
-  EXPECT_EQ(sys.options.ColumnOffset, 0);
+  EXPECT_TRUE(sys.options == before);
   // The same return on paper prints them all.
-  sys.options.ElectronicRunMark = 'N';
+  runMode = run_mode::kPaper;
   sys.options.Copies = '1';
+  sys.options.PrintScope = '1';
   EXPECT_EQ(Run(), "open 66 1x 3 6 ST 37 L I O ");
 }
 

@@ -201,7 +201,7 @@ TEST(PrintedPagesOf, TheDriverChannelsImagesComeBackAsTheirDots) {
   platform::DosFileSystem files{platform::DriveMap()};
   platform::PrinterPorts ports(tmp.path(), platform::EnvironmentFrom({}));
   for (const char type : {'1', '3', '5'}) {
-    core::Options options;
+    PrintSettings options;
     options.PrinterType = type;
     options.PrintToList = 'Y';
     const DriverTables driver = Driver(std::string(DriverFileName(type)));
