@@ -145,7 +145,7 @@ case $command in
   fuzz)
     seconds=${1:-20}
     targets=(catalogue screen return_file driver print_file json_import options key_script key_bytes
-             overlay work_file return_list backup_restore)
+             overlay work_file return_list backup_restore printed_stream)
     sanitized_build "${targets[@]/%/_fuzz}"
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT

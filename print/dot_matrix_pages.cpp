@@ -24,6 +24,7 @@ void ResetPrinter(PaperFeed& paper) {
 
 // The image's columns drawn from the head; each row of dots is drawn as runs.
 void DrawColumns(PaperFeed& paper, std::span<const std::uint8_t> columns) {
+  paper.Settle();
   const double top = paper.baseline - kBaselineDrop;
   for (int bit = 0; bit < 8; ++bit) {
     const auto mask = static_cast<std::uint8_t>(0x80 >> bit);

@@ -18,7 +18,8 @@ void PaperFeed::Settle() {
 }
 
 void PaperFeed::Print(std::uint8_t code) {
-  if (code != ' ' || underline) {
+  // Past the right edge of the sheet nothing is printed, as with a printer that does not wrap.
+  if ((code != ' ' || underline) && x < kSheetWidth) {
     Settle();
     Sheet().chars.push_back(PrintedChar{x, baseline, cell, code, bold || doubleStrike, underline});
   }
@@ -61,7 +62,7 @@ void PaperFeed::ToTop(double topBaseline) {
 }
 
 void PaperFeed::AddDots(double left, double top, double width, double height) {
-  Settle();
+  if (left >= kSheetWidth || top >= kSheetHeight) return;
   Sheet().dots.push_back(PrintedDots{left, top, width, height});
 }
 

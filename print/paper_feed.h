@@ -29,7 +29,11 @@ class PaperFeed {
   void FormFeed();
   // The first line of the sheet, with a new top (the printer's top margin changed).
   void ToTop(double topBaseline);
+  // Dots at their place on the sheet under the head (nothing past its edges).
   void AddDots(double left, double top, double width, double height);
+  // Takes the head onto the next sheet when line feeds ran it off the one it was on: before
+  // something is placed by the head's position.
+  void Settle();
 
   // Whether the sheet under the head holds anything yet.
   bool SheetBegun() const { return !pages_.empty() && !pages_.back().Empty(); }
@@ -51,7 +55,6 @@ class PaperFeed {
 
  private:
   PrintedPage& Sheet();
-  void Settle();
 
   double top_;
   std::vector<PrintedPage> pages_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -77,8 +78,8 @@ class PclReader {
       Apply(static_cast<char>(kind), static_cast<char>(group), *p);
       if (p->letter == 'W') {
         // Data bytes follow the command.
-        const auto n = static_cast<std::size_t>(p->value < 0 ? 0 : p->value);
-        const std::size_t taken = std::min(n, bytes_.size() - at_);
+        const double left = static_cast<double>(bytes_.size() - at_);
+        const auto taken = static_cast<std::size_t>(std::clamp(p->value, 0.0, left));
         if (kind == '*' && group == 'b') RasterRow(bytes_.subspan(at_, taken));
         at_ += taken;
       }
@@ -117,15 +118,18 @@ class PclReader {
     return p;
   }
 
+  // Moves and sizes stay on the sheet, as the printer keeps the cursor on its page: no
+  // command can run the paper on for pages.
   void Apply(char kind, char group, const Parameter& p) {
-    const auto place = [&p](double& coordinate, double origin, double unit) {
-      coordinate = p.relative ? coordinate + p.value * unit : origin + p.value * unit;
+    const auto place = [&p](double& coordinate, double origin, double unit, double limit) {
+      const double placed = p.relative ? coordinate + p.value * unit : origin + p.value * unit;
+      coordinate = std::clamp(placed, 0.0, limit);
     };
     if (kind == '&' && group == 'a') {
-      if (p.letter == 'R') place(paper_.baseline, Home(), vmi_);
-      if (p.letter == 'V') place(paper_.baseline, topMargin_, 1);
-      if (p.letter == 'C') place(paper_.x, 0, paper_.cell);
-      if (p.letter == 'H') place(paper_.x, 0, 1);
+      if (p.letter == 'R') place(paper_.baseline, Home(), vmi_, kSheetHeight);
+      if (p.letter == 'V') place(paper_.baseline, topMargin_, 1, kSheetHeight);
+      if (p.letter == 'C') place(paper_.x, 0, paper_.cell, kSheetWidth);
+      if (p.letter == 'H') place(paper_.x, 0, 1, kSheetWidth);
     } else if (kind == '&' && group == 'f' && p.letter == 'S') {
       if (p.value == 0) saved_.push_back({paper_.x, paper_.baseline});
       if (p.value == 1 && !saved_.empty()) {
@@ -136,19 +140,19 @@ class PclReader {
     } else if (kind == '&' && group == 'd') {
       paper_.underline = p.letter == 'D';
     } else if (kind == '&' && group == 'l') {
-      if (p.letter == 'D' && p.value > 0) vmi_ = kDecipointsPerInch / p.value;
-      if (p.letter == 'C' && p.value > 0) vmi_ = p.value * kDecipointsPerInch / 48;
-      if (p.letter == 'E') TopMargin(p.value * vmi_);
+      if (p.letter == 'D' && p.value > 0) vmi_ = std::min(kDecipointsPerInch / p.value, kSheetHeight);
+      if (p.letter == 'C' && p.value > 0) vmi_ = std::min(p.value * kDecipointsPerInch / 48, kSheetHeight);
+      if (p.letter == 'E') TopMargin(std::clamp(p.value * vmi_, 0.0, kSheetHeight));
     } else if (kind == '&' && group == 'k' && p.letter == 'H' && p.value > 0) {
-      paper_.cell = p.value * kDecipointsPerInch / 120;
+      paper_.cell = std::min(p.value * kDecipointsPerInch / 120, kSheetWidth);
     } else if ((kind == '(' || kind == ')') && group == 's') {
-      if (p.letter == 'H' && p.value > 0) paper_.cell = kDecipointsPerInch / p.value;
+      if (p.letter == 'H' && p.value > 0) paper_.cell = std::min(kDecipointsPerInch / p.value, kSheetWidth);
       if (p.letter == 'B') paper_.bold = p.value > 0;
     } else if (kind == '*' && group == 'p') {
-      if (p.letter == 'X') place(paper_.x, 0, kDecipointsPerInch / 300);
-      if (p.letter == 'Y') place(paper_.baseline, topMargin_, kDecipointsPerInch / 300);
+      if (p.letter == 'X') place(paper_.x, 0, kDecipointsPerInch / 300, kSheetWidth);
+      if (p.letter == 'Y') place(paper_.baseline, topMargin_, kDecipointsPerInch / 300, kSheetHeight);
     } else if (kind == '*' && group == 't' && p.letter == 'R' && p.value > 0) {
-      rasterDot_ = kDecipointsPerInch / p.value;
+      rasterDot_ = std::min(kDecipointsPerInch / p.value, kSheetHeight);
     } else if (kind == '*' && group == 'r') {
       if (p.letter == 'A' && !raster_) raster_ = RasterStart(p.value == 1 ? paper_.x : 0);
       // The rows of a raster image are drawn below the cursor, which stays where the image
@@ -169,7 +173,10 @@ class PclReader {
   struct Raster {
     double left = 0, top = 0;
   };
-  Raster RasterStart(double left) const { return Raster{left, paper_.baseline}; }
+  Raster RasterStart(double left) {
+    paper_.Settle();
+    return Raster{left, paper_.baseline};
+  }
 
   void RasterRow(std::span<const std::uint8_t> row) {
     if (!raster_) raster_ = RasterStart(0);
