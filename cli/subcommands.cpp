@@ -1,5 +1,6 @@
 #include "cli/subcommands.h"
 
+#include <algorithm>
 #include <array>
 
 #include "cli/export_command.h"
@@ -50,11 +51,26 @@ int RunSubcommand(const std::vector<std::string>& args, CommandIo& io) {
   }
   const std::string& word = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (word == "export") return ExportCommand(rest, io);
-  if (word == "import") return ImportCommand(rest, io);
-  if (word == "fields") return FieldsCommand(rest, io);
-  if (word == "recalc") return RecalcCommand(rest, io);
-  return PrintCommand(rest, io);
+  int result = kDone;
+  if (word == "export") {
+    result = ExportCommand(rest, io);
+  } else if (word == "import") {
+    result = ImportCommand(rest, io);
+  } else if (word == "fields") {
+    result = FieldsCommand(rest, io);
+  } else if (word == "recalc") {
+    result = RecalcCommand(rest, io);
+  } else {
+    result = PrintCommand(rest, io);
+  }
+  // What a command printed must have reached its file: a full disk under standard output
+  // is a disk error, not a success with its output cut short.
+  io.out.flush();
+  if (!io.out) {
+    io.err << "kelvra " << word << ": standard output cannot be written\n";
+    result = std::max(result, kFileError);
+  }
+  return result;
 }
 
 }  // namespace kelvra::cli

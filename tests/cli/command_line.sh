@@ -101,4 +101,14 @@ if ! diff <(sed 's/"ROUNDTWO"/"ROUND"/' "$home/out") "$home/round1.json" >"$home
   failures=$((failures + 1))
 fi
 
+# Standard output on a full disk: the command fails as a disk error, never exit 0 with its
+# output cut short.
+for command in "export $home/ROUND.R93" "fields W-2" "recalc --check $home/ROUND.R93"; do
+  # shellcheck disable=SC2086
+  "$kelvra" $command >/dev/full 2>"$home/err"
+  status=$?
+  [ "$status" = 3 ] || fail "$command into a full disk: exit status $status, expected 3"
+  contains "$command into a full disk" err "standard output cannot be written"
+done
+
 if [ "$failures" = 0 ]; then echo "command line: all checks passed"; else exit 1; fi
