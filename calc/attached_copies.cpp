@@ -4,6 +4,9 @@
 #include <limits>
 
 #include "core/copy_add.h"
+#include "core/copy_delete.h"
+#include "core/copy_selection.h"
+#include "core/form_access.h"
 
 namespace kelvra::calc {
 
@@ -26,5 +29,25 @@ Amount SumAttachedCopies(core::System& sys, std::uint8_t t, std::uint8_t parentT
 }
 
 int AddFormCopy(core::System& sys, std::uint8_t t) { return core::AddEngineCopy(sys, t); }
+
+bool RemoveAddedCopy(core::System& sys, int index) {
+  if (index < 1 || index > sys.store.LastCopyIndex || !sys.store.copies[static_cast<std::size_t>(index)].InUse()) {
+    return false;
+  }
+  // The copies at and after it move on the table's compaction.
+  for (const int open : sys.OpenCopies) {
+    if (open >= index) return false;
+  }
+  const std::uint8_t shownType = sys.screens.CurrentScreenType;
+  const int shownCopy = shownType != 0 && !core::IsMainFormType(shownType) ? sys.forms[shownType].CurrentCopy : 0;
+  const bool deleted = core::DeleteCopy(sys, index, true) == 1;
+  core::CompactCopyTable(sys);
+  if (shownType != 0) {
+    sys.screens.MakeScreenCurrent(shownType);
+    // A copy before the removed one kept its index; one after it moved down with the rest.
+    if (shownCopy > 0 && shownCopy < index) core::SelectCopy(sys, shownType, shownCopy);
+  }
+  return deleted;
+}
 
 }  // namespace kelvra::calc

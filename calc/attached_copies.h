@@ -22,4 +22,12 @@ Amount SumAttachedCopies(core::System& sys, std::uint8_t t, std::uint8_t parentT
 // less when no copy could be added (nothing is shown).
 int AddFormCopy(core::System& sys, std::uint8_t t);
 
+// Takes out a copy the calculation added, with what hangs from it, once the rule that called
+// for it no longer holds; the lines it supplied are cleared. Nothing is taken out that would
+// move a copy in use (System::OpenCopies: the levels the editor has open and the copy a
+// recalculation started from), so the form being edited, and every form before it, stays
+// until the preparer has left them. The screen and copy that were current stay current. True
+// when the copy is gone.
+bool RemoveAddedCopy(core::System& sys, int index);
+
 }  // namespace kelvra::calc

@@ -45,6 +45,33 @@ std::string OwnerName(MainLines& main, Amount owner) {
   return Joined({Trimmed(main.Text(f1040::SPOUSE_FIRST_NAME)), last}, " ");
 }
 
+bool SameLastName(std::string_view a, std::string_view b) {
+  const auto family = [](std::string_view name) { return name.substr(0, name.find_first_of(", ")); };
+  return family(a) == family(b);
+}
+
+std::string JointNameLine(std::string_view taxpayerFirst, std::string_view taxpayerLast, std::string_view spouseFirst,
+                          std::string_view spouseLast) {
+  const auto cut = [](std::string_view s) {
+    const std::size_t end = s.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
+  };
+  const std::string tf = cut(taxpayerFirst);
+  const std::string tl = cut(taxpayerLast);
+  const std::string sf = cut(spouseFirst);
+  const std::string sl = cut(spouseLast);
+  if (sf.empty()) return tf + " " + tl;
+  const bool ownLastName = !sl.empty() && !SameLastName(sl, tl);
+  std::string line = tf;
+  if (ownLastName) line += " " + tl;
+  return line + " & " + sf + " " + (ownLastName ? sl : tl);
+}
+
+std::string JointNameLine(MainLines& main) {
+  return JointNameLine(main.Text(f1040::FIRST_NAME), main.Text(f1040::LAST_NAME), main.Text(f1040::SPOUSE_FIRST_NAME),
+                       main.Text(f1040::SPOUSE_LAST_NAME));
+}
+
 std::string OwnerSsn(MainLines& main, Amount owner) {
   return Trimmed(main.Text(owner == kSpouseOwner ? f1040::SPOUSE_SSN : f1040::SSN));
 }

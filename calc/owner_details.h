@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calc/amount.h"
 #include "calc/form_lines.h"
@@ -24,6 +25,18 @@ Amount SettleOwner(FormLines& lines, std::uint8_t ownerField, Amount fallback = 
 // The owner's first name and last name, one blank between; a spouse without a last name of
 // his own takes the taxpayer's.
 std::string OwnerName(MainLines& main, Amount owner);
+// Two last names are the same when their parts before the first comma or blank agree:
+// "SMITH, JR." and "SMITH" are one family name.
+bool SameLastName(std::string_view a, std::string_view b);
+
+// The name line of a joint return from the four name fields (trailing blanks do not count):
+// the taxpayer alone without a spouse's first name; "JOHN & MARY SMITH" for one family name;
+// "JOHN SMITH & MARY JONES" for two.
+std::string JointNameLine(std::string_view taxpayerFirst, std::string_view taxpayerLast, std::string_view spouseFirst,
+                          std::string_view spouseLast);
+// The same from the main form.
+std::string JointNameLine(MainLines& main);
+
 // The owner's social security number as entered.
 std::string OwnerSsn(MainLines& main, Amount owner);
 // The home address: street and apartment; city, state and ZIP code.

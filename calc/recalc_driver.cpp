@@ -64,6 +64,8 @@ void SayWhenTooLarge(core::System& sys) {
 void RecalcChain(core::System& sys, int index, const CalcTable& routines) {
   if (!InUse(sys, index)) return;
   sys.ComputedTooLarge = 0;
+  // The starting copy is in use: nothing the chain removes may move it.
+  sys.OpenCopies.push_back(index);
   int c = index;
   // A chain is at most ten levels deep; the bound only guards against a damaged table.
   for (int step = 0; step <= core::kLastCopySlot && InUse(sys, c); ++step) {
@@ -71,8 +73,9 @@ void RecalcChain(core::System& sys, int index, const CalcTable& routines) {
     if (core::IsMainFormType(sys.store.copies[static_cast<std::size_t>(c)].CopyType)) break;
     c = ParentIndex(sys, c);
   }
-  // A routine may have added copies, but never moves the existing ones: the starting copy
-  // is still at its index.
+  // A routine may have added copies, and removed ones after every copy in use: the starting
+  // copy is still at its index.
+  sys.OpenCopies.pop_back();
   MakeLive(sys, index);
   SayWhenTooLarge(sys);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/client_blocks.h"
 #include "core/form_catalogue.h"
@@ -50,6 +51,10 @@ struct System {
   // How many computed figures the last recalculation could not keep because their true value
   // lies beyond the stored amount (they hold the too-large mark instead). Kept in memory only.
   int ComputedTooLarge = 0;
+  // The copies in use while the return is being worked on: the copy index of each level the
+  // form editor has open (outermost first) and the copy a recalculation started from. The
+  // calculation removes no copy that would move one of them. Kept in memory only.
+  std::vector<int> OpenCopies;
 
   FormTable forms{};
   ScreenStore screens;

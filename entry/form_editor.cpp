@@ -432,7 +432,7 @@ class EditorLevel {
 }  // namespace
 
 FormEditor::FormEditor(core::System& system, EditorCommands editorCommands)
-    : sys(system), commands(std::move(editorCommands)) {}
+    : sys(system), commands(std::move(editorCommands)), OpenCopies(system.OpenCopies) {}
 
 ui::EntryContext FormEditor::EntryContextFor(std::uint8_t formType) {
   ui::EntryContext ctx;

@@ -45,10 +45,11 @@ class FormEditor {
   int MainFormSwitch = kNoSwitch;
   // The item of the form list last picked, kept from one showing to the next.
   int FormPickerItem = 0;
-  // The copy index of each open level, outermost first. Deleting forms keeps each one
-  // pointing at its copy (-1 once the copy is gone), so a level finds its copy again even
-  // when the table closed up under it and the copy's number changed.
-  std::vector<int> OpenCopies;
+  // The copy index of each open level, outermost first (the System's list, which the
+  // calculation respects). Deleting forms keeps each one pointing at its copy (-1 once the
+  // copy is gone), so a level finds its copy again even when the table closed up under it and
+  // the copy's number changed.
+  std::vector<int>& OpenCopies;
 };
 
 // The form editor as the core's menus open it, over the given commands: each entry edits the

@@ -1,6 +1,7 @@
 #include "print/name_lines.h"
 
 #include "calc/main_lines.h"
+#include "calc/owner_details.h"
 
 namespace kelvra::print {
 namespace {
@@ -12,34 +13,20 @@ std::string_view CutTrailing(std::string_view s) {
   return end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1);
 }
 
-std::string_view FamilyPart(std::string_view name) {
-  return name.substr(0, name.find_first_of(", "));
-}
-
 }  // namespace
 
-bool SameLastName(std::string_view a, std::string_view b) {
-  return FamilyPart(a) == FamilyPart(b);
-}
+bool SameLastName(std::string_view a, std::string_view b) { return calc::SameLastName(a, b); }
 
 NameLines NameLinesFrom(std::string_view taxpayerFirst, std::string_view taxpayerLast,
                         std::string_view spouseFirst, std::string_view spouseLast) {
-  const std::string tf(CutTrailing(taxpayerFirst));
   const std::string tl(CutTrailing(taxpayerLast));
   const std::string sf(CutTrailing(spouseFirst));
   const std::string sl(CutTrailing(spouseLast));
 
   NameLines lines;
-  lines.taxpayer = tf + " " + tl;
-  if (sf.empty()) {
-    lines.joint = lines.taxpayer;
-  } else {
-    const bool ownLastName = !sl.empty() && !SameLastName(sl, tl);
-    lines.joint = tf;
-    if (ownLastName) lines.joint += " " + tl;
-    lines.joint += " & " + sf + " " + (ownLastName ? sl : tl);
-    lines.spouse = sf + " " + (sl.empty() ? tl : sl);
-  }
+  lines.taxpayer = std::string(CutTrailing(taxpayerFirst)) + " " + tl;
+  lines.joint = calc::JointNameLine(taxpayerFirst, taxpayerLast, spouseFirst, spouseLast);
+  if (!sf.empty()) lines.spouse = sf + " " + (sl.empty() ? tl : sl);
   if (lines.joint.size() > kJointNameLength) lines.joint.resize(kJointNameLength);
   return lines;
 }

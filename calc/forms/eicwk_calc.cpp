@@ -7,6 +7,7 @@
 #include "calc/attached_copies.h"
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
+#include "core/form_access.h"
 #include "calc/form_lines.h"
 #include "calc/forms/statutory_employee.h"
 #include "calc/main_lines.h"
@@ -107,6 +108,20 @@ Amount PutCredit(FormLines& wk, const CreditLines& lines, bool applies, EicRates
   return byIncome ? std::min(onEarned, onIncome) : onEarned;
 }
 
+// Whether the schedule, or the worksheet that hangs from it, holds a figure the preparer
+// overrode, or health insurance premiums entered on the schedule itself.
+bool HoldsPreparersFigures(core::System& sys) {
+  KeepCurrentCopy keep(sys);
+  for (const std::uint8_t t : {forms::type::EICWK, forms::type::EICSUP}) {
+    if (!MakeCopyLive(sys, t, 1)) continue;
+    for (const std::uint8_t state : sys.store.FieldStateOf(t)) {
+      if ((state & core::kOverriddenValue) != 0) return true;
+    }
+  }
+  MainLines main(sys);
+  return main.Value(f1040::L26_PREMIUMS) <= 0 && FormLines(sys, forms::type::EICWK).Value(W::PREMIUMS) != 0;
+}
+
 }  // namespace
 
 void CalcEarnedIncomeCredit(core::System& sys, int) {
@@ -114,7 +129,8 @@ void CalcEarnedIncomeCredit(core::System& sys, int) {
   FormLines wk(sys, forms::eicwk::kFormType);
   const char status = main.Char(f1040::FILING_STATUS);
 
-  wk.PutText(W::NAME, OwnerName(main, kTaxpayerOwner));
+  // The schedule names both spouses of a joint return.
+  wk.PutText(W::NAME, status == '2' ? JointNameLine(main) : OwnerName(main, kTaxpayerOwner));
   wk.PutText(W::SSN, OwnerSsn(main, kTaxpayerOwner));
   const Children children = PutChildren(sys, wk);
   wk.Put(W::CHILDREN, children.count);
@@ -162,13 +178,22 @@ void CalcEarnedIncomeCredit(core::System& sys, int) {
 }
 
 void ComputeEarnedIncomeCreditLine(core::System& sys) {
+  MainLines main(sys);
+  const bool hasChild = !ReadQualifyingChild(sys, 1).Empty() || !ReadQualifyingChild(sys, 2).Empty();
+  const bool separate = main.Char(f1040::FILING_STATUS) == '3';
+  const bool mayHaveCredit = hasChild && !separate && main.Value(f1040::L31) < kEicIncomeLimit;
   if (!HasCopy(sys, forms::type::EICWK)) {
-    MainLines main(sys);
-    const bool hasChild = !ReadQualifyingChild(sys, 1).Empty() || !ReadQualifyingChild(sys, 2).Empty();
-    const bool separate = main.Char(f1040::FILING_STATUS) == '3';
-    if (!hasChild || separate || main.Value(f1040::L31) > kEicIncomeLimit) return;
+    if (!mayHaveCredit) return;
     const int index = AddFormCopy(sys, forms::type::EICWK);
     if (index > 0) ComputeCopyAt(sys, index);
+    return;
+  }
+  // A schedule the return no longer calls for goes, unless the preparer put a figure of his
+  // own on it (it is then computed, and gives no credit).
+  const int index = core::FindCopy(sys, forms::type::EICWK, 1);
+  if (!mayHaveCredit && !HoldsPreparersFigures(sys) && RemoveAddedCopy(sys, index)) {
+    SetTotal(sys, totals::kHealthInsuranceCredit, 0);
+    main.Put(f1040::L56, 0);
     return;
   }
   ComputeEachCopy(sys, forms::type::EICWK);

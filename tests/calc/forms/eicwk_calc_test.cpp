@@ -6,6 +6,7 @@
 
 #include "calc/copy_summary.h"
 #include "calc/qualifying_children.h"
+#include "core/form_access.h"
 #include "forms/eicsup_fields.h"
 #include "forms/eicwk_fields.h"
 #include "forms/f1040_fields.h"
@@ -260,6 +261,56 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"MarriedFilingSeparately", '3', 700'000, "88", 0, 0},
                       LineCase{"IncomeAboveTheLimit", '4', 2'305'001, "88", 0, 0}),
     [](const ::testing::TestParamInfo<LineCase>& param) { return std::string(param.param.what); });
+
+// A schedule the calculation added goes once the income no longer allows the credit, with the
+// line it supplied, but never while a form at or after it is open in the editor (its copy
+// would move), and not when the preparer overrode one of its figures. On a joint return its
+// name line names both spouses.
+TEST_F(EarnedIncomeCreditMainTest, TheScheduleGoesWhenTheIncomeNoLongerAllowsTheCredit) {
+  Enter(0, f1040::FILING_STATUS, '2');
+  EnterText(0, f1040::FIRST_NAME, "PAT");
+  EnterText(0, f1040::LAST_NAME, "DOE");
+  EnterText(0, f1040::SPOUSE_FIRST_NAME, "LEE");
+  EnterText(0, f1040::DEP_NAME_1, "KID");
+  EnterText(0, f1040::DEP_MONTHS_1, "12");
+  EnterText(0, f1040::DEP_BORN_1, "88");
+  Enter(0, f1040::DEP_CODE_1, '1');
+  const int job = Add(forms::w2::kFormType, f1040::L7_WAGES);
+  Enter(job, forms::w2::OWNER, '1');
+  Enter(job, forms::w2::BOX1, 900'000);
+  RecalcAll();
+  ASSERT_EQ(CountOf(eicwk::kFormType), 1);
+  const int schedule = core::FindCopy(sys, eicwk::kFormType, 1);
+  EXPECT_EQ(Text(schedule, eicwk::NAME).rfind("PAT & LEE DOE ", 0), 0u) << Text(schedule, eicwk::NAME);
+  EXPECT_GT(Value(0, f1040::L56), 0);
+
+  Enter(job, forms::w2::BOX1, 6'900'000);
+  const int later = Add(forms::w2::kFormType, f1040::L7_WAGES);  // after the schedule
+  Enter(later, forms::w2::OWNER, '2');
+  Enter(later, forms::w2::BOX1, 100);
+  sys.OpenCopies = {0, later};
+  RecalcAll();
+  EXPECT_EQ(CountOf(eicwk::kFormType), 1) << "a form after it is open";
+  EXPECT_EQ(Value(0, f1040::L56), 0);
+
+  Override(schedule, eicwk::L2, 100);
+  sys.OpenCopies = {0};
+  RecalcAll();
+  EXPECT_EQ(CountOf(eicwk::kFormType), 1) << "it holds the preparer's figure";
+
+  Live(schedule);
+  sys.store.FieldStateOf(eicwk::kFormType)[eicwk::L2] = 0;
+  RecalcFrom(0);
+  EXPECT_EQ(CountOf(eicwk::kFormType), 0);
+  EXPECT_EQ(Value(0, f1040::L56), 0);
+  EXPECT_EQ(sys.store.FieldStateOf(f1040::kFormType)[f1040::L56], 0);
+  // The copies after it moved up and are whole.
+  const int moved = core::FindCopy(sys, forms::w2::kFormType, 2);
+  EXPECT_EQ(moved, later - 1);
+  EXPECT_EQ(Value(moved, forms::w2::BOX1), 100);
+  EXPECT_EQ(Value(0, f1040::L7_SPOUSE_WAGES), 100);
+  sys.OpenCopies.clear();
+}
 
 // The health insurance credit is figured before Schedule A, whose medical expenses it
 // reduces, so one recalculation leaves line 34 and the schedule agreeing.
