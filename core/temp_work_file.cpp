@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/join_path.h"
 #include "platform/dos_files.h"
@@ -57,11 +58,34 @@ std::optional<std::string> CreateClaimedFile(platform::DosFileSystem& fs, std::s
   return std::move(made.path);
 }
 
+// A work file of a program that is gone has been left alone for at least this long.
+constexpr int kAbandonedSeconds = 60;
+
+void RemoveAbandonedWorkFiles(platform::DosFileSystem& fs, std::string_view tempDirectory) {
+  const std::string pattern = JoinPath(tempDirectory, std::string(kTempWorkFileName) + "???", kTempWorkFileExtension);
+  std::vector<std::string> abandoned;
+  platform::DosFindData found;
+  for (platform::DosResult r = fs.FindFirst(pattern, 0, found); r.ok(); r = fs.FindNext(found)) {
+    const std::string path = JoinPath(tempDirectory, found.name);
+    const platform::HostPath host = fs.ResolveHostPath(path);
+    if (host.ok() && platform::IsAbandonedFile(host.path, kAbandonedSeconds)) abandoned.push_back(path);
+  }
+  for (const std::string& path : abandoned) fs.Delete(path);
+}
+
+// Claims the file of the name for this program.
+platform::FileClaim ClaimFile(platform::DosFileSystem& fs, const std::string& name) {
+  const platform::HostPath host = fs.ResolveHostPath(name);
+  return host.ok() ? platform::FileClaim::Take(host.path) : platform::FileClaim();
+}
+
 }  // namespace
 
 int ClaimTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp, std::string_view tempDirectory) {
+  RemoveAbandonedWorkFiles(fs, tempDirectory);
   std::optional<std::string> name = CreateClaimedFile(fs, tempDirectory);
   temp.Name = name ? std::move(*name) : TempWorkFileName(tempDirectory);
+  temp.claim = name ? ClaimFile(fs, temp.Name) : platform::FileClaim();
   return name ? 1 : 0;
 }
 
@@ -119,6 +143,7 @@ int MoveTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp, std::strin
   const std::optional<std::string> claimed = CreateClaimedFile(fs, tempDirectory);
   if (!inUse) {
     temp.Name = claimed ? *claimed : TempWorkFileName(tempDirectory);
+    temp.claim = claimed ? ClaimFile(fs, temp.Name) : platform::FileClaim();
     return 1;
   }
   if (!claimed) return 0;
@@ -151,6 +176,7 @@ int MoveTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp, std::strin
   temp.Name = name;
   temp.held.fileName = name;
   temp.Handle = static_cast<int>(created.value);
+  temp.claim = ClaimFile(fs, temp.Name);
   return 1;
 }
 

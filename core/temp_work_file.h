@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/options.h"
+#include "platform/name_locks.h"
 #include "core/temp_work_buffer.h"
 
 namespace kelvra::platform {
@@ -23,6 +24,8 @@ struct TempWorkFile {
   int TempFileMode = kKeepOpen;  // kOpenPerUse or kKeepOpen
   int Handle = -1;               // the open stream, -1 when closed
   TempWorkBuffer held;           // its records as memory holds them
+  // Held on the file while this program uses it, so that no program clears it away.
+  platform::FileClaim claim;
   bool IsOpen() const { return Handle >= 0; }
 };
 
@@ -31,9 +34,11 @@ std::string TempWorkFileName(std::string_view tempDirectory);
 
 // Several programs may share one temporary directory, so each takes a work file of its own:
 // TEMP! followed by three letters or digits (TEMP!K7Q.S93), created there exclusively and
-// left empty and closed. 1 with temp.Name set to it; 0 when no file can be created there,
-// with temp.Name the plain TEMP!.S93 name of the directory, so that the checks that open it
-// later report the directory as they always have.
+// left empty and closed, and claimed for as long as temp holds it. Work files there that no
+// program claims any more and that have not changed for a minute (left by programs that
+// were killed) are deleted first. 1 with temp.Name set to it; 0 when no file can be created
+// there, with temp.Name the plain TEMP!.S93 name of the directory, so that the checks that
+// open it later report the directory as they always have.
 int ClaimTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp, std::string_view tempDirectory);
 
 // Closes the file when it is open, after bringing it up to date.

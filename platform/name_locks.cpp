@@ -1,10 +1,12 @@
 #include "platform/name_locks.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cctype>
+#include <ctime>
 #include <utility>
 
 namespace kelvra::platform {
@@ -50,11 +52,61 @@ int LockByte(int fd, int command, short type, std::int64_t at, struct flock* res
   return rc;
 }
 
+// Locks (or, with test, asks about) the whole file through the descriptor.
+int LockWholeFile(int fd, int command, struct flock* result = nullptr) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  int rc = 0;
+  while ((rc = ::fcntl(fd, command, &lock)) != 0 && errno == EINTR) {
+  }
+  if (result != nullptr) *result = lock;
+  return rc;
+}
+
 NameLock::Result Failure() {
   return errno == EAGAIN || errno == EACCES ? NameLock::Result::kHeldElsewhere : NameLock::Result::kNoLocks;
 }
 
 }  // namespace
+
+FileClaim::FileClaim(FileClaim&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+FileClaim& FileClaim::operator=(FileClaim&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+FileClaim::~FileClaim() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FileClaim FileClaim::Take(const std::string& hostPath) {
+  FileClaim claim;
+  const int fd = ::open(hostPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return claim;
+  if (LockWholeFile(fd, F_OFD_SETLK) != 0) {
+    ::close(fd);
+    return claim;
+  }
+  claim.fd_ = fd;
+  return claim;
+}
+
+bool IsAbandonedFile(const std::string& hostPath, int minimumAgeSeconds) {
+  const int fd = ::open(hostPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  struct flock found {};
+  const bool abandoned = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                         std::time(nullptr) - st.st_mtime >= minimumAgeSeconds &&
+                         LockWholeFile(fd, F_OFD_GETLK, &found) == 0 && found.l_type == F_UNLCK;
+  ::close(fd);
+  return abandoned;
+}
 
 std::string NameLockFileIn(const std::string& hostDirectory) {
   std::string path = hostDirectory;

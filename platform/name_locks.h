@@ -55,6 +55,31 @@ class NameLock {
   bool holdsOpen_ = false;
 };
 
+// A lock a program holds on a file of its own (its work file) for as long as it uses it, so
+// that a program started later can tell the files of programs that are gone (killed, or on
+// a machine that went down) from those still in use, and clear them away.
+class FileClaim {
+ public:
+  FileClaim() = default;
+  FileClaim(FileClaim&& other) noexcept;
+  FileClaim& operator=(FileClaim&& other) noexcept;
+  FileClaim(const FileClaim&) = delete;
+  FileClaim& operator=(const FileClaim&) = delete;
+  ~FileClaim();  // the claim ends
+
+  // Locks the whole file at the host path; a claim that holds nothing when it cannot.
+  static FileClaim Take(const std::string& hostPath);
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+// True for a plain file that no program claims and that has not changed for at least
+// minimumAgeSeconds (a file just made is claimed a moment later). False when it cannot be
+// told, or on a file system that keeps no locks.
+bool IsAbandonedFile(const std::string& hostPath, int minimumAgeSeconds);
+
 // The host name of the lock file in a directory: hidden, and no DOS name, so that no list of
 // the program's files ever shows it. It stays once made (deleting a lock file that others may
 // have open would let two holders lock two different files).

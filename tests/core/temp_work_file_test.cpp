@@ -2,7 +2,11 @@
 #include "core/temp_work_file.h"
 #include "core/temp_work_records.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <ctime>
 
 #include <algorithm>
 #include <filesystem>
@@ -106,6 +110,7 @@ TEST_F(MoveTempWorkFileTest, EachClaimIsAFileOfItsOwn) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Sub("c/NEW")),
                           std::filesystem::directory_iterator()), 50);
   // A directory where nothing can be created gives the plain name, for the checks to report.
+  // (Kept below the list of files above: a claim first clears abandoned files away.)
   EXPECT_EQ(ClaimTempWorkFile(fs, temp, "B:\\"), 0);
   EXPECT_EQ(temp.Name, "B:\\TEMP!.S93");
 }
@@ -127,6 +132,36 @@ TEST_F(MoveTempWorkFileTest, WhenTheNewFileCannotBeMadeTheOldOneStays) {
     EXPECT_EQ(tmp.Read("c/OLD/TEMP!.S93"), kParked);
     CloseTempWorkFile(fs, temp);
   }
+}
+
+// A killed program's work file does not stay for ever: the next claim in the directory
+// deletes work files that nobody claims and that have not changed for a minute, and leaves
+// alone those of programs still running, however old, and one made a moment ago.
+TEST_F(MoveTempWorkFileTest, AClaimClearsAwayWorkFilesOfProgramsThatAreGone) {
+  const auto age = [this](const std::string& relative) {
+    const timespec times[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, tmp.Sub(relative).c_str(), times, 0), 0);
+  };
+  tmp.Write("c/NEW/TEMP!OLD.S93", "killed");
+  age("c/NEW/TEMP!OLD.S93");
+  tmp.Write("c/NEW/TEMP!NEW.S93", "just made");
+  tmp.Write("c/NEW/OTHER.S93", "not a work file");
+  age("c/NEW/OTHER.S93");
+  TempWorkFile running;
+  ASSERT_EQ(ClaimTempWorkFile(fs, running, "C:\\NEW"), 1);
+  const std::string runningFile = "c/NEW/" + running.Name.substr(7);
+  age(runningFile);
+  EXPECT_FALSE(tmp.Exists("c/NEW/TEMP!OLD.S93"));
+
+  ASSERT_EQ(ClaimTempWorkFile(fs, temp, "C:\\NEW"), 1);
+  EXPECT_TRUE(tmp.Exists(runningFile)) << "a running program's file was taken away";
+  EXPECT_TRUE(tmp.Exists("c/NEW/TEMP!NEW.S93"));
+  EXPECT_TRUE(tmp.Exists("c/NEW/OTHER.S93"));
+  running = TempWorkFile();  // that program ends without deleting its file (it was killed)
+  TempWorkFile third;
+  ASSERT_EQ(ClaimTempWorkFile(fs, third, "C:\\NEW"), 1);
+  EXPECT_FALSE(tmp.Exists(runningFile));
+  EXPECT_TRUE(tmp.Exists("c/NEW/" + temp.Name.substr(7)));
 }
 
 TEST_F(MoveTempWorkFileTest, ReopeningNeedsAnExistingFile) {
