@@ -138,9 +138,19 @@ case $command in
     run_tests "$sanitized"
     ;;
   bench)
+    # Each benchmark prints its figures beside their goals (medians of repeated runs) and
+    # says PASS or FALLS SHORT; the run fails when any falls short.
     build "$root/build"
-    for b in "$root"/build/bench/*_bench; do "$b"; done
-    "$root/bench/recalc_check.sh" "$root/build"
+    echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+    status=0
+    for b in renderer select_copy recalc_chain return_file; do
+      "$root/build/bench/${b}_bench" | tee "$root/build/bench/$b.out" || status=1
+    done
+    "$root/build/bench/process_bench" "$root/build" | tee "$root/build/bench/process.out" || status=1
+    echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+    echo "goals:"
+    grep -h '^GOAL' "$root"/build/bench/*.out | sed 's/^GOAL /  /'
+    exit "$status"
     ;;
   fuzz)
     seconds=${1:-20}

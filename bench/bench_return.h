@@ -18,6 +18,8 @@
 #include "core/copy_selection.h"
 #include "core/form_memory.h"
 #include "core/system.h"
+#include "forms/f1099r_fields.h"
+#include "forms/schc_fields.h"
 #include "forms/stmt_fields.h"
 #include "forms/w2_fields.h"
 #include "platform/clock.h"
@@ -83,10 +85,11 @@ struct Scratch {
   std::string path;
 };
 
-// With `withWages` the W-2s carry wages and withholding, so that the main computation has
-// figures to sum; the return is named BENCH in the data directory's setting.
+// With `withFigures` the return carries real figures: the W-2s wages and withholding, the
+// Schedules C receipts and expenses, the Forms 1099-R distributions, so that the main
+// computation has figures to sum; the return is named BENCH in the data directory's setting.
 struct BenchReturn {
-  explicit BenchReturn(int tempMode, bool withWages = false) : files(scratch.Drives()) {
+  explicit BenchReturn(int tempMode, bool withFigures = false) : files(scratch.Drives()) {
     files.SelectDrive('C');
     files.ChangeDirectory("C:\\KELVRA");
     for (std::size_t t = 0; t < core::kFormTypeCount; ++t) {
@@ -120,7 +123,7 @@ struct BenchReturn {
     core::ReserveFormMemory(sys);
     sys.store.copies[0] = core::MainFormCopy(kF1040);
     sys.screens.MakeScreenCurrent(kF1040);
-    Build(withWages);
+    Build(withFigures);
     sys.CurrentReturnName = "BENCH   ";
     sys.ReturnDescription = "Benchmark return of 100  ";
   }
@@ -132,7 +135,7 @@ struct BenchReturn {
   // 100 copies: the main form; 25 W-2s; 15 statements on W-2 box 14 and 5 inside those; 3
   // statements on line 22; Schedule D with 20 short-term lists; 5 Schedules C with two Forms
   // 4562 each; 15 Forms 1099-R.
-  void Build(bool withWages) {
+  void Build(bool withFigures) {
     std::vector<int> w2s, statements;
     for (int i = 0; i < 25; ++i) w2s.push_back(Add(kW2, 0, kLine7));
     for (int i = 0; i < 15; ++i)
@@ -151,13 +154,21 @@ struct BenchReturn {
     // Every statement has two rows, so that each posts its total.
     for (int n = 1; n <= sys.store.LastCopyIndex; ++n) {
       const std::uint8_t type = sys.store.copies[static_cast<std::size_t>(n)].CopyType;
-      if (type != kStatement && !(withWages && type == kW2)) continue;
+      const bool figures = withFigures && (type == kW2 || type == kSchC || type == kF1099R);
+      if (type != kStatement && !figures) continue;
       sys.screens.MakeScreenCurrent(type);
       core::SelectCopy(sys, type, n);
       calc::FormLines lines(sys, type);
       if (type == kW2) {
         lines.Put(forms::w2::BOX1, 2500000 + 1000 * n);
         lines.Put(forms::w2::BOX2, 300000 + 100 * n);
+      } else if (type == kSchC) {
+        lines.Put(forms::schc::L1, 4500000 + 1000 * n);
+        lines.Put(forms::schc::L8, 120000);
+        lines.Put(forms::schc::L9, 50000);
+      } else if (type == kF1099R) {
+        lines.Put(forms::f1099r::BOX1, 800000 + 100 * n);
+        lines.Put(forms::f1099r::BOX2A, 800000 + 100 * n);
       } else {
         lines.PutText(forms::stmt::DESCRIPTION_1, "Item");
         lines.Put(forms::stmt::AMOUNT_1, 12345 + n);

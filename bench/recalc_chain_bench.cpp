@@ -1,40 +1,23 @@
-// Recalculating on a return of 100 copies: the chain of one copy, as every editor action
-// does, and the whole return in its two passes. The cost is that of making each copy of the
-// chain live (screens from their cache, copies parked and brought back through the temporary
-// work file), the copies' own routines and the main computation, which itself runs the
-// routines of the forms it depends on.
+// Recalculating: on the return of 100 copies with real figures, the chain of one copy (as
+// every editor action does) and the whole return in its two passes; and the whole of each
+// ordinary return built on the program disk. The cost is that of making each copy of the
+// chain live (screens from their cache, copies parked and brought back through the work
+// file), the copies' own routines and the main computation.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "bench/bench_return.h"
-#include "calc/form_lines.h"
+#include "bench/benchmark_goals.h"
+#include "bench/ordinary_returns.h"
 #include "calc/recalc_driver.h"
-#include "core/copy_add.h"
-#include "core/copy_selection.h"
-#include "core/form_memory.h"
-#include "core/system.h"
-#include "forms/stmt_fields.h"
-#include "forms/w2_fields.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/dos_files.h"
-#include "platform/memory_blocks.h"
-#include "platform/platform.h"
-#include "platform/printer_ports.h"
-#include "platform/program_runner.h"
-#include "platform/script_keyboard.h"
-#include "platform/video_adapter.h"
-#include "ui/toolkit.h"
+#include "core/temp_work_file.h"
 
 namespace kelvra::calc {
 namespace {
 
-using kelvra::bench::BenchReturn;
+using bench::BenchReturn;
+using bench::OrdinaryReturn;
 
 const char* ModeLabel(std::int64_t mode) { return mode == core::kOpenPerUse ? "open per use" : "kept open"; }
 
@@ -42,7 +25,7 @@ const char* ModeLabel(std::int64_t mode) { return mode == core::kOpenPerUse ? "o
 // routines, and the statement one level up is a different copy of the same type, so each
 // recalculation parks and brings back statements.
 void BM_RecalcChainOfTheDeepestCopy(benchmark::State& state) {
-  BenchReturn r(static_cast<int>(state.range(0)));
+  BenchReturn r(static_cast<int>(state.range(0)), true);
   if (r.sys.store.LastCopyIndex != 99) state.SkipWithError("the return does not have 100 copies");
   for (auto _ : state) RecalcChain(r.sys, r.deepest);
   state.SetItemsProcessed(state.iterations());
@@ -52,7 +35,7 @@ void BM_RecalcChainOfTheDeepestCopy(benchmark::State& state) {
 
 // The editor moving from copy to copy through the whole return, one chain per move.
 void BM_RecalcChainOfEachCopyInTurn(benchmark::State& state) {
-  BenchReturn r(static_cast<int>(state.range(0)));
+  BenchReturn r(static_cast<int>(state.range(0)), true);
   int next = 0;
   for (auto _ : state) {
     RecalcChain(r.sys, next);
@@ -64,18 +47,54 @@ void BM_RecalcChainOfEachCopyInTurn(benchmark::State& state) {
 }
 
 void BM_RecalcReturn(benchmark::State& state) {
-  BenchReturn r(static_cast<int>(state.range(0)));
+  BenchReturn r(static_cast<int>(state.range(0)), true);
   for (auto _ : state) RecalcReturn(r.sys);
   state.SetItemsProcessed(state.iterations());
   state.SetLabel(ModeLabel(state.range(0)));
   core::CloseTempWorkFile(r.files, r.sys.temp);
 }
 
+// The whole recalculation of an ordinary return, as `recalc --check` does for each return.
+void BM_RecalcOrdinaryReturn(benchmark::State& state) {
+  const auto kind = static_cast<OrdinaryReturn>(state.range(0));
+  bench::Scratch scratch;
+  bench::OrdinarySession session(KELVRA_PROGRAM_DISK, scratch.path);
+  if (!session.error.empty() || !session.Build(kind)) {
+    state.SkipWithError("the return could not be built on the program disk");
+    return;
+  }
+  for (auto _ : state) RecalcReturn(session.sys());
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(bench::NameOf(kind));
+}
+
 BENCHMARK(BM_RecalcChainOfTheDeepestCopy)->Arg(core::kOpenPerUse)->Arg(core::kKeepOpen);
 BENCHMARK(BM_RecalcChainOfEachCopyInTurn)->Arg(core::kOpenPerUse)->Arg(core::kKeepOpen);
 BENCHMARK(BM_RecalcReturn)->Arg(core::kOpenPerUse)->Arg(core::kKeepOpen);
+BENCHMARK(BM_RecalcOrdinaryReturn)->DenseRange(0, 3);
 
 }  // namespace
 }  // namespace kelvra::calc
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  using kelvra::bench::BenchmarkGoal;
+  using Figure = BenchmarkGoal::Figure;
+  using Kind = kelvra::bench::Goal::Kind;
+  const std::string keptOpen = std::to_string(kelvra::core::kKeepOpen);
+  std::vector<BenchmarkGoal> goals = {
+      {"BM_RecalcReturn/" + keptOpen, "whole recalculation of the 100-copy return", Figure::kRealTime, "", 1e3,
+       Kind::kBelow, 0.3, "ms"},
+      {"BM_RecalcChainOfEachCopyInTurn/" + keptOpen, "one copy's chain in the 100-copy return (each in turn)",
+       Figure::kRealTime, "", 1e6, Kind::kBelow, 20, "us"},
+      {"BM_RecalcChainOfTheDeepestCopy/" + keptOpen, "the chain of its deepest copy (four levels)", Figure::kRealTime,
+       "", 1e6, Kind::kBelow, 20, "us"},
+  };
+  // In one process, 10,000 returns a second leave each ordinary return 100 us.
+  for (int kind = 0; kind <= 3; ++kind) {
+    goals.push_back({"BM_RecalcOrdinaryReturn/" + std::to_string(kind),
+                     std::string("whole recalculation of an ordinary return: ") +
+                         kelvra::bench::NameOf(static_cast<kelvra::bench::OrdinaryReturn>(kind)),
+                     Figure::kRealTime, "", 1e6, Kind::kBelow, 100, "us"});
+  }
+  return kelvra::bench::RunBenchmarksWithGoals(argc, argv, goals);
+}

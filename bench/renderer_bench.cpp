@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "bench/benchmark_goals.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal_renderer.h"
 
@@ -103,4 +104,13 @@ BENCHMARK(BM_Decode1MB)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace kelvra::platform
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  using kelvra::bench::BenchmarkGoal;
+  using Figure = BenchmarkGoal::Figure;
+  using Kind = kelvra::bench::Goal::Kind;
+  return kelvra::bench::RunBenchmarksWithGoals(
+      argc, argv,
+      {{"BM_OneCellChange", "bytes for a one-cell change", Figure::kCounter, "bytes", 1, Kind::kBelow, 32, "bytes"},
+       {"BM_FullRepaint", "bytes for a full repaint of a typical form screen", Figure::kCounter, "bytes", 1,
+        Kind::kBelow, 12 * 1024, "bytes"}});
+}

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/bench_return.h"
+#include "bench/benchmark_goals.h"
 #include "calc/form_lines.h"
 #include "calc/recalc_driver.h"
 #include "core/copy_add.h"
@@ -162,7 +163,30 @@ void BM_ReadDirectoryOf500WithDescriptions(benchmark::State& state) {
   core::CloseTempWorkFile(d.r.files, d.r.sys.temp);
 }
 
+// A save followed by a load, as CPU time, and the commits one save makes: the new file's and
+// its directory's.
+void BM_SaveAndLoadReturnOf100Copies(benchmark::State& state) {
+  BenchReturn r(core::kKeepOpen, true);
+  int commits = 0;
+  r.files.SetStepHook([&commits](platform::DosFileSystem::Step step) {
+    if (step == platform::DosFileSystem::Step::kCommit) ++commits;
+  });
+  std::int64_t saves = 0;
+  for (auto _ : state) {
+    if (SaveReturnFile(r.sys, kDataDirectory, ReplaceWithoutBackup) != 1 || ReadReturn(r.sys) != 1) {
+      state.SkipWithError("the save or the load failed");
+      break;
+    }
+    ++saves;
+  }
+  r.files.SetStepHook({});
+  state.counters["commits_per_save"] = saves == 0 ? 0 : static_cast<double>(commits) / static_cast<double>(saves);
+  state.SetItemsProcessed(state.iterations());
+  core::CloseTempWorkFile(r.files, r.sys.temp);
+}
+
 BENCHMARK(BM_SaveReturnOf100Copies)->Arg(core::kOpenPerUse)->Arg(core::kKeepOpen);
+BENCHMARK(BM_SaveAndLoadReturnOf100Copies);
 BENCHMARK(BM_LoadReturnOf100Copies)->Arg(core::kOpenPerUse)->Arg(core::kKeepOpen);
 BENCHMARK(BM_ReadDirectoryOf500ByName);
 BENCHMARK(BM_ReadDirectoryOf500WithDescriptions)->Arg(kListRowsPerPage)->Arg(kListedReturns);
@@ -170,4 +194,14 @@ BENCHMARK(BM_ReadDirectoryOf500WithDescriptions)->Arg(kListRowsPerPage)->Arg(kLi
 }  // namespace
 }  // namespace kelvra::returns
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  using kelvra::bench::BenchmarkGoal;
+  using Figure = BenchmarkGoal::Figure;
+  using Kind = kelvra::bench::Goal::Kind;
+  return kelvra::bench::RunBenchmarksWithGoals(
+      argc, argv,
+      {{"BM_SaveAndLoadReturnOf100Copies", "save + load of the 100-copy return, CPU", Figure::kCpuTime, "", 1e3,
+        Kind::kBelow, 0.5, "ms"},
+       {"BM_SaveAndLoadReturnOf100Copies", "fsync calls of one save (the file and its directory)", Figure::kCounter,
+        "commits_per_save", 1, Kind::kAtMost, 2, "calls"}});
+}

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/benchmark_goals.h"
 #include "core/copy_add.h"
 #include "core/copy_selection.h"
 #include "core/form_memory.h"
@@ -111,4 +112,14 @@ BENCHMARK(BM_SelectCopyBetweenTwoCopies)->Arg(kOpenPerUse)->Arg(kKeepOpen);
 }  // namespace
 }  // namespace kelvra::core
 
-BENCHMARK_MAIN();
+// Switching copies whose records the work file already holds costs no system call.
+int main(int argc, char** argv) {
+  using kelvra::bench::BenchmarkGoal;
+  using Figure = BenchmarkGoal::Figure;
+  using Kind = kelvra::bench::Goal::Kind;
+  return kelvra::bench::RunBenchmarksWithGoals(
+      argc, argv,
+      {{"BM_SelectCopyBetweenTwoCopies/" + std::to_string(kelvra::core::kKeepOpen),
+        "SelectCopy between two parked copies, work file kept open", Figure::kRealTime, "", 1e6, Kind::kBelow, 1,
+        "us"}});
+}

@@ -150,6 +150,10 @@ int WriteBytes(const std::string& path, const std::string& bytes) {
     else at += static_cast<std::size_t>(n);
   }
   if (::close(fd) != 0 && error == 0) error = errno;
+  // The old list file goes first: renamed over, it would make the file system write the new
+  // one to the disk at once, which costs more than the print. The name holds the old file,
+  // none or the new one, never part of one.
+  if (error == 0 && ::unlink(path.c_str()) != 0 && errno != ENOENT) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) ::unlink(temporary.c_str());
   return error;

@@ -23,6 +23,7 @@ class QuietPrintScreen final : public print::PrintScreen {
   int WaitKey() override;
   // Nobody presses Esc.
   std::optional<int> PolledKey() override { return std::nullopt; }
+  bool TakesKeys() const override { return false; }
   void ShowMessage(int code) override;
 
   // The messages in the order shown: "Print file for form not found (F1040.P93)".

@@ -69,8 +69,9 @@ int PageOutput::PrintForm(const FormJob& job) {
 }
 
 void PageOutput::Run(PrintFileReader& reader) {
+  const bool polled = screen_.TakesKeys();
   while (!reader.AtEnd()) {
-    if (auto key = screen_.PolledKey()) {
+    if (auto key = polled ? screen_.PolledKey() : std::nullopt) {
       lastKey_ = *key;
       if (*key == kEscapeKey) {
         stop_ = true;
@@ -98,7 +99,8 @@ void PageOutput::Dispatch(std::uint8_t b, PrintFileReader& reader) {
   } else if (IsCommand(b)) {
     Command(b, reader);
   } else if (Buffered() || b != kEndOfText) {
-    PutText(std::string(1, static_cast<char>(b)), true);
+    const char c = static_cast<char>(b);
+    PutText(std::string_view(&c, 1), true);
   }
 }
 
@@ -224,9 +226,10 @@ void PageOutput::Command(std::uint8_t cmd, PrintFileReader& reader) {
 
 void PageOutput::PutText(std::string_view text, bool underlineBlanks) {
   const bool underscore = underlineBlanks && state_.underline && !Laser();
+  const bool buffered = Buffered();
   for (char c : text) {
     if (underscore && c == ' ') c = '_';
-    if (Buffered()) {
+    if (buffered) {
       if (state_.column < kLineBufferSize) state_.lineBuffer[state_.column] = c;
       ++state_.column;
     } else {

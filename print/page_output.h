@@ -30,6 +30,8 @@ class PrintScreen {
   virtual void ClearRows(int firstRow, int lastRow) = 0;
   virtual int WaitKey() = 0;                // the key pressed (an extended key as one code)
   virtual std::optional<int> PolledKey() = 0;  // a key already pressed, read; else nothing
+  // False for a screen no key ever reaches (a script's print run): nothing is polled then.
+  virtual bool TakesKeys() const { return true; }
   virtual void ShowMessage(int code) = 0;
 };
 
