@@ -196,6 +196,24 @@ TEST(PclPages, RasterRowsAreDrawnBelowTheCursor) {
 
 // What the driver channel sends for an image comes back as the image: the rule across the
 // 80-column line is eight inches of dots on either kind of printer.
+// Moves far past the sheet, spacings of many sheets and data counts past the end keep the
+// cursor on its sheet: a stray command cannot run the paper on for pages.
+TEST(PclPages, MovesAndCountsStayOnTheSheet) {
+  const char* cases[] = {"\x1b&a999999999Rx\r\ny", "\x1b&l0.00001Dx\ny", "\x1b&a-99999999Vx\ny",
+                         "\x1b*b99999999999Wxy", "\x1b(s0.0001Hxy\r\n"};
+  for (const char* stream : cases) {
+    const std::vector<PrintedPage> pages = PclPages(Bytes(stream));
+    EXPECT_LE(pages.size(), 2U) << stream;
+    for (const PrintedPage& page : pages) {
+      for (const PrintedChar& c : page.chars) {
+        EXPECT_LT(c.x, kSheetWidth) << stream;
+        EXPECT_LE(c.baseline, kSheetHeight) << stream;
+        EXPECT_GE(c.baseline, 0) << stream;
+      }
+    }
+  }
+}
+
 TEST(PrintedPagesOf, TheDriverChannelsImagesComeBackAsTheirDots) {
   platform::testing::TempDir tmp;
   platform::DosFileSystem files{platform::DriveMap()};
