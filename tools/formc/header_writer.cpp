@@ -93,7 +93,7 @@ std::string FormHeaderText(const HeaderSource& source) {
 }
 
 std::string FormIndexHeaderText(const std::vector<HeaderSource>& sources) {
-  std::string out = std::string(kGeneratedNote) + "#pragma once\n\n#include <array>\n\n";
+  std::string out = std::string(kGeneratedNote) + "#pragma once\n\n#include <array>\n#include <span>\n\n";
   for (const HeaderSource& h : sources) out += "#include \"forms/" + HeaderFileName(h.stem) + "\"\n";
   std::array<int, core::kFormTypeCount> counts{};
   std::array<bool, core::kFormTypeCount> screens{};
@@ -119,7 +119,25 @@ std::string FormIndexHeaderText(const std::vector<HeaderSource>& sources) {
     out += screens[t] ? " true," : " false,";
     if (t % 12 == 11) out += "\n   ";
   }
-  out += "\n};\n\n}  // namespace kelvra::forms\n";
+  out += "\n};\n\n";
+  // Each form's places and field names by FormType, so that no list of the forms is kept by
+  // hand; a type without a source has none.
+  std::array<std::string, core::kFormTypeCount> stems{};
+  for (const HeaderSource& h : sources) {
+    if (!h.screen->isMenu) stems[static_cast<std::size_t>(h.screen->formType)] = h.stem;
+  }
+  const auto byType = [&stems](const char* element, const char* member) {
+    std::string rows;
+    for (std::size_t t = 0; t < stems.size(); ++t) {
+      rows += "    " + (stems[t].empty() ? std::string("{}") : stems[t] + "::k" + member) + ",  // " +
+              std::to_string(t) + "\n";
+    }
+    return "inline constexpr std::array<std::span<const " + std::string(element) + ">, " +
+           std::to_string(core::kFormTypeCount) + "> k" + member + "ByType = {{\n" + rows + "}};\n";
+  };
+  out += "// The places of each FormType's fields in its line data.\n" + byType("FieldPlace", "Places") + "\n";
+  out += "// The names of each FormType's fields, by field number.\n" + byType("char* const", "FieldNames");
+  out += "\n}  // namespace kelvra::forms\n";
   return out;
 }
 
