@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,7 +121,7 @@ struct BenchReturn {
     sys.temp.Name = core::TempWorkFileName(sys.options.TempDirectory);
     sys.temp.TempFileMode = tempMode;
     sys.options.RoundToDollars = 'Y';
-    core::ReserveFormMemory(sys);
+    if (core::ReserveFormMemory(sys) != 1) throw std::runtime_error("the form store could not be reserved");
     sys.store.copies[0] = core::MainFormCopy(kF1040);
     sys.screens.MakeScreenCurrent(kF1040);
     Build(withFigures);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,9 @@ void BM_LoadReturnOf100Copies(benchmark::State& state) {
 struct FullDirectory {
   FullDirectory() : r(core::kKeepOpen, true) {
     r.sys.options.ListSortOrder = '2';
-    SaveReturnFile(r.sys, kDataDirectory, ReplaceWithoutBackup);
+    if (SaveReturnFile(r.sys, kDataDirectory, ReplaceWithoutBackup) != 1) {
+      throw std::runtime_error("the return to list could not be saved");
+    }
     const std::string data = r.scratch.DataPath();
     for (int i = 0; i < kListedReturns; ++i) {
       char name[16];

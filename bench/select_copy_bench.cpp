@@ -1,7 +1,6 @@
 // Switching the live copy between two copies of one form type: one park and one restore
 // through the temporary work file per switch, in each of its two modes.
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -36,12 +35,14 @@ std::string FormScreenFile() {
   std::string screen = "-" + Byte(1);
   for (int i = 0; i < 50; ++i) {
     const bool text = i % 3 == 0;
-    screen += Byte(2 + i % 20) + Byte(10 + 30 * (i / 20)) + Byte(text ? 0 : 5) + Byte(text ? 20 : 10) + Byte(0xFF);
+    screen +=
+        Byte(2 + i % 20) + Byte(10 + 30 * (i / 20)) + Byte(text ? 0 : 5) + Byte(text ? 20 : 10) + Byte(0xFF);
   }
   screen += "~";
   std::string index(kScreenIndexBytes, '\0');
   const auto at = static_cast<std::uint32_t>(kScreenIndexBytes);
-  for (int b = 0; b < 4; ++b) index[static_cast<std::size_t>((kW2 - 1) * 4 + b)] = static_cast<char>((at >> (8 * b)) & 0xFF);
+  for (int b = 0; b < 4; ++b)
+    index[static_cast<std::size_t>((kW2 - 1) * 4 + b)] = static_cast<char>((at >> (8 * b)) & 0xFF);
   return index + screen;
 }
 
@@ -86,7 +87,10 @@ void BM_SelectCopyBetweenTwoCopies(benchmark::State& state) {
   sys.options.TempDirectory = "C:\\KELVRA";
   sys.temp.Name = TempWorkFileName(sys.options.TempDirectory);
   sys.temp.TempFileMode = static_cast<int>(state.range(0));
-  ReserveFormMemory(sys);
+  if (ReserveFormMemory(sys) != 1) {
+    state.SkipWithError("the form store could not be reserved");
+    return;
+  }
   sys.store.copies[0] = MainFormCopy(1);
   const int first = AddFormCopy(sys, kW2, 0, 95, 96);
   const int second = AddFormCopy(sys, kW2, 0, 95, 96);

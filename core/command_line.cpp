@@ -69,6 +69,7 @@ int RunKeysFile(const std::string& file, const std::vector<std::string>& args, c
   RunClock clock(setting.fixed);
   const HeadlessResult result = RunHeadless(script.keys, args, environment, clock, upper);
   std::fputs(ScreenAsText(result.screen).c_str(), stdout);
+  if (!result.warning.empty()) std::fputs(result.warning.c_str(), stderr);
   return result.exitCode;
 }
 

@@ -9,10 +9,10 @@ namespace kelvra::core {
 // Writes the live data of the copy's type as the copy's record: appended the first time,
 // written over its old place later. 1; or 0 after showing "Error with temp storage file",
 // with the live data untouched.
-int SpillCopy(System& sys, int index);
+[[nodiscard]] int SpillCopy(System& sys, int index);
 
 // Reads the copy's record into its type's live data. 1; or 0 after showing "Error with temp
 // storage file", with the live data as it was before.
-int RestoreCopy(System& sys, int index);
+[[nodiscard]] int RestoreCopy(System& sys, int index);
 
 }  // namespace kelvra::core

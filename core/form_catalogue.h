@@ -93,6 +93,6 @@ void ReadScreenIndex(std::string_view bytes, FormTable& forms);
 // screen index of the form screen file likewise in binary mode, and DataSize is set from the
 // built-in table. Returns 1, or 0 when either file is found nowhere (start-up then ends the
 // program with "Program disk not in B: or not installed").
-int LoadCatalogue(platform::DosFileSystem& files, FormTable& forms);
+[[nodiscard]] int LoadCatalogue(platform::DosFileSystem& files, FormTable& forms);
 
 }  // namespace kelvra::core

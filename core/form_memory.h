@@ -14,6 +14,6 @@ inline constexpr std::uint16_t kScreenCacheParagraphs = 3000;
 // Reserves the block and lays the save areas out in FormType order from its start. The
 // extra paragraphs are asked for only when they are less than the largest free block. 1, or
 // 0 when not even the save areas can be had (start-up then ends with "Not enough memory").
-int ReserveFormMemory(System& sys);
+[[nodiscard]] int ReserveFormMemory(System& sys);
 
 }  // namespace kelvra::core

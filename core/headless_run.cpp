@@ -23,7 +23,9 @@ HeadlessResult RunHeadless(const std::vector<platform::KeyPress>& keys, const st
 
   HeadlessResult result;
   try {
-    result.exitCode = RunProgram(host, tk, args, upper).exitCode;
+    const ProgramEnd end = RunProgram(host, tk, args, upper);
+    result.exitCode = end.exitCode;
+    result.warning = end.warning;
   } catch (const platform::InputExhausted&) {
     result.keysRanOut = true;
   }

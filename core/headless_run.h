@@ -18,6 +18,7 @@ struct HeadlessResult {
   bool keysRanOut = false;        // the program was still waiting for a key at the end
   platform::ScreenMemory screen;  // the final screen
   int beeps = 0;
+  std::string warning;  // the program's warning at the end, if any
 };
 
 HeadlessResult RunHeadless(const std::vector<platform::KeyPress>& keys, const std::vector<std::string>& args,

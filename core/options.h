@@ -181,7 +181,7 @@ int ReadOptions(platform::DosFileSystem& fs, Options& options, ui::AttributeRole
 // Writes every setting, the keys in their fixed order, through a temporary file of its own
 // that replaces the file in one step. 1 on success; 0 when it cannot be created or written,
 // and then the file is as it was.
-int WriteOptions(platform::DosFileSystem& fs, const Options& options,
+[[nodiscard]] int WriteOptions(platform::DosFileSystem& fs, const Options& options,
                  std::string_view path = kOptionsFileName);
 
 // The attribute roles from the ten colour numbers. Backgrounds above 7 count as their dark

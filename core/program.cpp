@@ -15,7 +15,8 @@ ProgramEnd RunProgram(platform::Platform& host, ui::Toolkit& tk, const std::vect
   if (const std::optional<ui::MessageCode> fatal = StartUp(sys, kProgramPath)) {
     const ui::MessageCode code = *fatal;
     FatalExit(sys, code);
-    return ProgramEnd{kFatalExitCode, "kelvra: " + std::string(ui::MessageText(code).substr(1)) + "\n", true};
+    return ProgramEnd{
+        kFatalExitCode, "kelvra: " + std::string(ui::MessageText(code).substr(1)) + "\n", true, {}};
   }
   const char firstKey = !args.empty() && !args[0].empty() ? args[0][0] : ' ';
   try {
@@ -24,8 +25,12 @@ ProgramEnd RunProgram(platform::Platform& host, ui::Toolkit& tk, const std::vect
     RemoveTempWorkFile(sys);
     throw;
   }
-  ShutDown(sys);
-  return ProgramEnd{0, ShowExitScreen(sys), false};
+  const int optionsWritten = ShutDown(sys);
+  ProgramEnd end{0, ShowExitScreen(sys), false, {}};
+  // The settings of this run are lost: say so once the terminal is given back.
+  if (optionsWritten == 0)
+    end.warning = "kelvra: the settings could not be saved in " + std::string(kOptionsFileName) + "\n";
+  return end;
 }
 
 }  // namespace kelvra::core

@@ -18,6 +18,8 @@ struct ProgramEnd {
   int exitCode = 0;
   std::string farewell;
   bool fatal = false;
+  // A failure at the end that the preparer should still learn of (for standard error).
+  std::string warning;
 };
 
 // Runs the program with its command-line arguments (the options already taken off) and the

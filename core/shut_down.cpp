@@ -29,12 +29,13 @@ void ClearInNormalAttribute(ui::Toolkit& tk) {
 
 }  // namespace
 
-void ShutDown(System& sys) {
+int ShutDown(System& sys) {
   platform::DosFileSystem& files = sys.host.files;
   ClearInNormalAttribute(sys.tk);
-  WriteOptions(files, sys.options);
+  const int written = WriteOptions(files, sys.options);
   FlushTempWorkFile(files, sys.temp);
   RemoveTempWorkFile(sys);
+  return written;
 }
 
 void RemoveTempWorkFile(System& sys) {

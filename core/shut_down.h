@@ -8,8 +8,9 @@
 namespace kelvra::core {
 
 // Clears the screen, writes the options, closes every open file and deletes the temporary
-// work file.
-void ShutDown(System& sys);
+// work file. 1, or 0 when the options file could not be written (the rest is done all the
+// same).
+[[nodiscard]] int ShutDown(System& sys);
 
 // Closes every file and deletes the temporary work file: the end of every run, also of one
 // cut short (a key script that ran out, a terminal that went away), which so leaves no work

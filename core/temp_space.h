@@ -11,6 +11,6 @@ inline constexpr std::uint64_t kTempSpaceForNewReturn = 20000;
 inline constexpr std::uint64_t kTempSpaceForLoad = 12000;
 
 // purpose '1' a new return, '2' a load. 1 when work may go on; 0 after showing why not.
-int CheckTempSpace(System& sys, char purpose);
+[[nodiscard]] int CheckTempSpace(System& sys, char purpose);
 
 }  // namespace kelvra::core

@@ -62,6 +62,6 @@ int ReopenTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp);
 // new one stays open. When the new file cannot be made, the old one stays where it was, as it
 // was, and 0 is returned (parked copies must stay reachable). A file that is not in use just
 // takes the new name.
-int MoveTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp, std::string_view tempDirectory);
+[[nodiscard]] int MoveTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp, std::string_view tempDirectory);
 
 }  // namespace kelvra::core

@@ -73,6 +73,7 @@ int RunOnTerminal(TerminalScreen screen, const std::vector<std::string>& args, c
     }
   }  // the terminal is given back here
   if (!end.farewell.empty()) std::fputs(end.farewell.c_str(), end.fatal ? stderr : stdout);
+  if (!end.warning.empty()) std::fputs(end.warning.c_str(), stderr);
   return end.exitCode;
 }
 

@@ -38,8 +38,8 @@ using DriverTextSource = std::function<std::optional<std::string>(std::string_vi
 // B:, into the tables. With CodesState 'D' the first five bytes of codes A..K are copied into
 // ManualCodes; with 'M' codes A..K are rebuilt from them. False when no driver file was found:
 // tables and options are left as they were.
-bool LoadDriver(platform::DosFileSystem& files, core::Options& options, DriverTables& tables);
-bool LoadDriver(const DriverTextSource& texts, core::Options& options, DriverTables& tables);
+[[nodiscard]] bool LoadDriver(platform::DosFileSystem& files, core::Options& options, DriverTables& tables);
+[[nodiscard]] bool LoadDriver(const DriverTextSource& texts, core::Options& options, DriverTables& tables);
 // The same, with the "Can't find print driver (.DRV)" message when no driver file was found.
 bool LoadDriver(core::System& sys, DriverTables& tables);
 bool LoadDriver(core::System& sys, const DriverTextSource& texts, DriverTables& tables);

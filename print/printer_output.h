@@ -70,6 +70,6 @@ inline constexpr std::uint8_t kPrinterNotReadyBits = 0x01 | 0x08 | 0x20 | 0x40;
 // Asks the port of the options for its status; when it is not ready, shows "Printer not
 // ready. Correct and press any key." and waits for a key. False when that key was Esc. The
 // caller asks only when a paper run prints to the printer.
-bool CheckPrinterReady(core::System& sys);
+[[nodiscard]] bool CheckPrinterReady(core::System& sys);
 
 }  // namespace kelvra::print

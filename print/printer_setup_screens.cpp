@@ -73,8 +73,9 @@ constexpr std::array kInitStringSettings = {core::SetUpSetting::kInitString};
 }  // namespace
 
 void ControlCodesScreen(core::System& sys, DriverTables& tables) {
-  // The screen shows the codes in use: the driver's, or those set by hand.
-  LoadDriver(sys.host.files, sys.options, tables);
+  // The screen shows the codes in use: the driver's, or those set by hand. Without a driver
+  // file the message says so, and the codes of the options are shown.
+  LoadDriver(sys, tables);
   const auto before = sys.options.ManualCodes;
   RunScreen(sys, kControlCodesPage, kControlCodeSettings);
   FinishControlCodeEdit(sys.options, tables, before, AskOn(sys), ReloadInto(sys, tables));

@@ -24,15 +24,15 @@ inline constexpr std::size_t kRecordBufferBytes = 256;
 // lacks or holds in another class, a copy beyond the last slot or of no form type, a copy
 // whose screen cannot be read), or "Error with temp storage file" when a copy cannot be
 // parked. A failed load leaves a partial return that the next new return or load clears.
-int ReadReturn(core::System& sys);
+[[nodiscard]] int ReadReturn(core::System& sys);
 
 // The whole-return recalculation a converted return gets; the engine's by default.
 using ReturnRecalc = std::function<void(core::System&)>;
 
 // ReadReturn with the recalculation given.
-int ReadReturn(core::System& sys, const ReturnRecalc& recalc);
+[[nodiscard]] int ReadReturn(core::System& sys, const ReturnRecalc& recalc);
 
 // The same over a return file's bytes already in memory.
-int LoadReturnBytes(core::System& sys, std::span<const std::uint8_t> bytes, const ReturnRecalc& recalc);
+[[nodiscard]] int LoadReturnBytes(core::System& sys, std::span<const std::uint8_t> bytes, const ReturnRecalc& recalc);
 
 }  // namespace kelvra::returns

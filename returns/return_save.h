@@ -47,7 +47,7 @@ bool IsPlainReturnName(std::string_view name);
 // reached or the backup cannot be made, the write's own failures. Then NAME.R93 is as it was.
 // The temporary files never outlive the call (those of saves killed before are removed), and
 // the copy and screen current before are current again afterwards.
-int SaveReturnFile(core::System& sys, std::string_view saveDirectory,
+[[nodiscard]] int SaveReturnFile(core::System& sys, std::string_view saveDirectory,
                    const ReplaceQuestion& askReplace);
 
 // The screen program keeps the return it edits from being replaced by other programs: it
@@ -58,7 +58,7 @@ int SaveReturnFile(core::System& sys, std::string_view saveDirectory,
 // open lock when the load succeeded. The result is read's. Reading is never refused: a return
 // another program holds open loads all the same, only its saves are refused.
 void HoldReturnOpen(core::System& sys, std::string_view directory);
-int ReadReturnForEditing(core::System& sys, std::string_view directory,
+[[nodiscard]] int ReadReturnForEditing(core::System& sys, std::string_view directory,
                          const std::function<int(core::System&)>& read);
 
 }  // namespace kelvra::returns

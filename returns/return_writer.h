@@ -43,6 +43,6 @@ ReturnBytes BuildReturnRecords(core::System& sys);
 // failed write, or the failure of building the stream. A form whose values could not be
 // written is named on the message line ("Form not saved, it has no screen: Sch D"); the
 // rest of the return is saved and the result is 1.
-int WriteReturn(core::System& sys, std::string_view path);
+[[nodiscard]] int WriteReturn(core::System& sys, std::string_view path);
 
 }  // namespace kelvra::returns

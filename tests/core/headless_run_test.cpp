@@ -59,6 +59,17 @@ TEST_F(HeadlessRunTest, QuitShowsTheExitScreenAndWritesTheOptions) {
   EXPECT_NE(text.str().find("\nBC:\r\n"), std::string::npos);
 }
 
+TEST_F(HeadlessRunTest, SettingsThatCannotBeSavedAreNamedAtTheEnd) {
+  EXPECT_EQ(Run("Q").warning, "");
+  // A directory where the options file belongs: nothing can be written over it.
+  std::filesystem::remove(home_.path() + "/FI93.OPT");
+  std::filesystem::create_directory(home_.path() + "/FI93.OPT");
+  const HeadlessResult result = Run("Q");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(Row(result, 10).substr(26, 26), "THANK YOU for using Kelvra");
+  EXPECT_EQ(result.warning, "kelvra: the settings could not be saved in FI93.OPT\n");
+}
+
 TEST_F(HeadlessRunTest, TheFirstArgumentIsTheFirstMenuKey) {
   EXPECT_TRUE(Shows(Run("", {"1"}), "TAX RETURN"));
   const HeadlessResult quit = Run("", {"quit"});
