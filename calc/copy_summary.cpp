@@ -43,10 +43,8 @@ void Publish(core::System& sys, const SummaryTable& table, int copy, int slot, A
 }
 
 void AddTo(core::System& sys, const SummaryTable& table, int copy, int slot, Amount value) {
-  const std::int64_t sum = std::int64_t{SummaryValue(sys, table, copy, slot)} + value;
-  Publish(sys, table, copy, slot,
-          static_cast<Amount>(std::clamp<std::int64_t>(sum, std::numeric_limits<Amount>::min(),
-                                                       std::numeric_limits<Amount>::max())));
+  // Exact in 64 bits; storing keeps what does not fit as the too-large mark.
+  Publish(sys, table, copy, slot, SummaryValue(sys, table, copy, slot) + value);
 }
 
 void ClearSummary(core::System& sys, const SummaryTable& table, int copy) {

@@ -39,8 +39,8 @@ StatementRows ReadStatementRows(core::System& sys) {
     if (amount != 0 || !IsBlank(lines.RowText(stmt::DESCRIPTION_1, row))) rows.blank = false;
     sum += amount;
   }
-  rows.total = static_cast<Amount>(
-      std::clamp<std::int64_t>(sum, std::numeric_limits<Amount>::min(), std::numeric_limits<Amount>::max()));
+  // Exact in 64 bits; a total that does not fit its line is stored as the too-large mark.
+  rows.total = sum;
   return rows;
 }
 

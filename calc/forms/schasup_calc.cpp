@@ -21,9 +21,8 @@ void CalcScheduleAList(core::System& sys, int copy) {
   FormLines lines(sys, list::kFormType);
   std::int64_t sum = 0;
   for (int row = 0; row < kRows; ++row) sum += lines.RowValue(list::AMOUNT_1, row);
-  const Amount total = lines.Put(
-      list::TOTAL, static_cast<Amount>(std::clamp<std::int64_t>(sum, std::numeric_limits<Amount>::min(),
-                                                                 std::numeric_limits<Amount>::max())));
+  // Exact in 64 bits; a total that does not fit its line is stored as the too-large mark.
+  const Amount total = lines.Put(list::TOTAL, sum);
   Publish(sys, kScheduleASupportSummary, copy, schasup_summary::kTotal, total);
 }
 
