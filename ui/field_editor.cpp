@@ -45,11 +45,14 @@ void ShowInsertIndicator(Toolkit& tk) {
   PutString(tk, kInsertRow, kInsertColumn, tk.InsertMode != 0 ? "INS" : "   ");
 }
 
+// The field with a blank on either side, where the row has room for it: a field in the first
+// or the last columns goes without (a cell past column 80 would be the next row's first).
 void DrawField(Toolkit& tk, const FieldDef& field, const std::string& buffer, std::uint8_t attr) {
   tk.CurrentAttr = attr;
-  PutChar(tk, field.FieldRow, field.FieldCol - 1, ' ');
+  if (field.FieldCol > 1) PutChar(tk, field.FieldRow, field.FieldCol - 1, ' ');
   PutString(tk, field.FieldRow, field.FieldCol, buffer);
-  PutChar(tk, field.FieldRow, field.FieldCol + field.FieldLength, ' ');
+  const int after = field.FieldCol + field.FieldLength;
+  if (after <= platform::kScreenCols) PutChar(tk, field.FieldRow, after, ' ');
 }
 
 // Blanks the trailing run of characters in set, keeping position 0 when keepFirst.

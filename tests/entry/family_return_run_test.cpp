@@ -34,7 +34,7 @@ TEST_F(FamilyReturnRunTest, TwoChildrenBringTheEarnedIncomeCredit) {
 
   const core::HeadlessResult income = Run(std::string(kFamilyReturn) + "<Alt-4>");
   EXPECT_TRUE(Shows(income, "Line 7   ___   C     20000.00")) << core::ScreenAsText(income.screen);
-  EXPECT_TRUE(Shows(income, "Schedule B if over $400*       300.00"));
+  EXPECT_TRUE(Shows(income, "Schedule B if over $400) ....*       300.00"));
 
   // Adjusted gross income 20,300.00 less the joint standard deduction and four exemptions.
   const core::HeadlessResult tax = Run(std::string(kFamilyReturn) + "<Alt-7>");

@@ -20,7 +20,7 @@ constexpr const char* kShortReturn =
 
 TEST_F(MainFormSwitchRunTest, AltAKeepsTheInterestOnScheduleB) {
   const core::HeadlessResult income = Run(std::string(kShortReturn) + "<Alt-A><Alt-4>");
-  EXPECT_TRUE(Shows(income, "(also attach Schedule B if over $400*       500.00")) << core::ScreenAsText(income.screen);
+  EXPECT_TRUE(Shows(income, "(attach Schedule B if over $400) ....*       500.00")) << core::ScreenAsText(income.screen);
   EXPECT_EQ(Row(income, 24).substr(68, 11), "PG  4 of 10");
 
   // Line 8a of Form 1040 is eight fields after line 7's first; its schedule is Schedule B now.

@@ -2,6 +2,7 @@
 
 #include "entry_fixture.h"
 #include "ui/page_fields.h"
+#include "ui/video.h"
 
 namespace kelvra::ui {
 namespace {
@@ -311,6 +312,14 @@ TEST_F(FieldEditorTest, EditingDrawsTheFieldWithBlanksAround) {
   Edit(hot, "<Enter>");
   EXPECT_EQ(console.shown.back().At(4, 20).attr, tk.roles.AttrSelect);
   EXPECT_EQ(screen().At(4, 20).attr, tk.roles.AttrHot);
+
+  // A field that ends in the last column has no blank after it: the cell after column 80
+  // is the first of the next row, whose text stays.
+  const int last = Add(kForm, 1, '$', 11, 10, 70);
+  PutString(tk, 11, 1, "12 Amount");
+  Edit(last, "<Enter>");
+  EXPECT_EQ(screen().RowText(11).substr(0, 9), "12 Amount");
+  EXPECT_EQ(console.shown.back().RowText(11).substr(0, 9), "12 Amount");
 }
 
 }  // namespace
