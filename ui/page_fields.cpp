@@ -82,7 +82,9 @@ std::string FieldDisplayText(const Toolkit& tk, EntryContext& ctx, std::uint8_t 
     case 'Y':
       return Fit(std::string(1, value == 0 ? ' ' : static_cast<char>(value)), width);
     case 'I':
-      return value != 0 ? RightJustifiedInteger(value, w) : std::string(width, '_');
+      // A colour number's 0 is a colour (black), not an empty field.
+      return value != 0 || field.HasLabel(kColourNumberMask) ? RightJustifiedInteger(value, w)
+                                                              : std::string(width, '_');
     default:
       return FormatAmount(value, w, 0);
   }

@@ -4,11 +4,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ui/entry_context.h"
 #include "ui/toolkit.h"
 
 namespace kelvra::ui {
+
+// The mask of a set-up field that holds a colour number 0..15: its 0 shows as 0.
+inline constexpr std::string_view kColourNumberMask = "0-15";
 
 // Form types whose empty amounts show as underscores to be filled in.
 inline constexpr std::uint8_t kUnderscoreAmountForms[] = {8, 9};

@@ -214,7 +214,7 @@ TEST_F(SetUpMenuTest, SettingsShowOnTheirScreens) {
   EXPECT_NE(console.Showing(6, "JOHN DOE"), nullptr);
   const platform::ScreenMemory* colours = console.Showing(13, "Menu items");
   ASSERT_NE(colours, nullptr);
-  EXPECT_EQ(colours->RowBytes(13).substr(35, 2), "__");  // colour 0 shows as an empty number
+  EXPECT_EQ(colours->RowBytes(13).substr(35, 2), " 0");  // colour 0 is black, shown as 0
   EXPECT_EQ(colours->RowBytes(14).substr(35, 2), "14");
 }
 

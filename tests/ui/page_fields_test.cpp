@@ -32,6 +32,8 @@ TEST_F(EntryTest, PageFieldsShowTheirValuesByType) {
       {1, 'X', 8, nullptr, 0, "", "        "},
       {1, 'I', 5, nullptr, 0, "", "_____"},
       {1, 'I', 5, nullptr, -42, "", "  -42"},
+      {0, 'I', 2, "0-15", 0, "", " 0"},  // a colour number: 0 is black, not an empty field
+      {0, 'I', 2, "0-15", 12, "", "12"},
       {1, 'N', 8, nullptr, 12345, "", "   12345"},
       {1, 'N', 8, nullptr, 0, "", "        "},
       {1, 'B', 1, nullptr, 'x', "", "x"},

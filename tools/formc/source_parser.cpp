@@ -17,9 +17,9 @@ constexpr int kColumns = 80;
 constexpr int kMaxFieldLength = 127;
 
 // Masks the field editor and the field checks know; a mask is stored as the field's label.
-constexpr std::array<std::string_view, 26> kMasks = {
-    "SSN", "MDY", "DT1", "DT2", "PH",  "EID", "DIR", "TO",  "EE",  "YSJ", "mm",  "dd",  "X",
-    "SorD", "1-2", "1-3", "1-4", "1-5", "1-6", "1-7", "UP",  "DCN", "wage", "ZIP", "YR",  "MD",
+constexpr std::array<std::string_view, 27> kMasks = {
+    "SSN", "MDY", "DT1", "DT2", "PH",  "EID", "DIR", "TO",  "EE",  "YSJ", "mm",  "dd",  "X",  "SorD",
+    "1-2", "1-3", "1-4", "1-5", "1-6", "1-7", "UP",  "DCN", "wage", "ZIP", "YR",  "MD", "0-15",
 };
 
 constexpr std::string_view kFieldClasses = "ABYIN$%Z@X";
