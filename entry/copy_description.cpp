@@ -7,6 +7,7 @@
 #include "core/copy_selection.h"
 #include "core/form_access.h"
 #include "forms/f1099r_fields.h"
+#include "forms/schc_fields.h"
 #include "forms/w2_fields.h"
 #include "ui/field_value.h"
 
@@ -20,9 +21,10 @@ struct NamingLine {
 };
 
 // The line that names a copy, by form type.
-constexpr std::array<NamingLine, 2> kNamingLines = {{
+constexpr std::array<NamingLine, 3> kNamingLines = {{
     {forms::w2::kFormType, forms::w2::EMPLOYER_NAME},
     {forms::f1099r::kFormType, forms::f1099r::PAYER_NAME},
+    {forms::schc::kFormType, forms::schc::BUSINESS_NAME},
 }};
 
 struct BorrowedName {

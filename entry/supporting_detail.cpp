@@ -5,8 +5,13 @@
 
 #include "core/copy_add.h"
 #include "core/copy_selection.h"
+#include "forms/f1040_fields.h"
+#include "forms/f1040a_fields.h"
+#include "forms/f1040ez_fields.h"
 #include "forms/form_traits.h"
+#include "forms/w2_fields.h"
 #include "entry/copy_create.h"
+#include "ui/field_value.h"
 #include "ui/messages.h"
 #include "ui/screen_text.h"
 #include "ui/video.h"
@@ -24,6 +29,32 @@ const ui::FieldDef* ParentLine(core::System& sys, int parentIndex, int fieldInde
   const std::vector<ui::FieldDef>& fields = sys.screens.Form().fields.fields;
   if (fieldIndex < 0 || static_cast<std::size_t>(fieldIndex) >= fields.size()) return nullptr;
   return &fields[static_cast<std::size_t>(fieldIndex)];
+}
+
+// The main form's line of the spouse's wages, where W-2s of the spouse hang.
+bool IsSpouseWagesLine(std::uint8_t mainType, int fieldIndex) {
+  switch (mainType) {
+    case forms::f1040::kFormType: return fieldIndex == forms::f1040::L7_SPOUSE_WAGES;
+    case forms::f1040a::kFormType: return fieldIndex == forms::f1040a::L7_SPOUSE_WAGES;
+    case forms::f1040ez::kFormType: return fieldIndex == forms::f1040ez::L2_SPOUSE_WAGES;
+    default: return false;
+  }
+}
+
+// A W-2 opened from the spouse's wages line whose employee is not yet given is the spouse's:
+// it starts as employee 2 (the editor would make it the taxpayer's, 1).
+void StartOnTheSpousesLine(core::System& sys, int copyIndex, int parentIndex, int fieldIndex) {
+  if (parentIndex != 0 || !IsSpouseWagesLine(sys.store.copies[0].CopyType, fieldIndex)) return;
+  if (sys.store.copies[static_cast<std::size_t>(copyIndex)].CopyType != forms::w2::kFormType) return;
+  if (sys.screens.MakeScreenCurrent(forms::w2::kFormType) != 1 ||
+      core::SelectCopy(sys, forms::w2::kFormType, copyIndex) != 1) {
+    return;
+  }
+  const std::vector<ui::FieldDef>& fields = sys.screens.Form().fields.fields;
+  if (fields.size() <= forms::w2::OWNER) return;
+  const ui::FieldDef& owner = fields[forms::w2::OWNER];
+  const std::int32_t given = ui::ReadFieldNumber(sys.store, owner);
+  if (given == 0 || given == ' ') ui::WriteFieldNumber(sys.store, owner, '2');
 }
 
 // The copies of s attached to this line of this parent copy, in chain order.
@@ -83,6 +114,7 @@ int OpenSupportingDetail(core::System& sys, CopyListMemory& memory, int parentIn
   const std::uint8_t s = line->FieldExtra;
   const std::string label = line->FieldLabel.value_or("");
   const int chosen = Open(sys, memory, parentIndex, fieldIndex, s);
+  if (chosen > 0) StartOnTheSpousesLine(sys, chosen, parentIndex, fieldIndex);
   // The list and the new copy may have made other screens current.
   ParentLine(sys, parentIndex, fieldIndex);
   if (chosen > 0) sys.store.copies[static_cast<std::size_t>(chosen)].SetParentLine(label);

@@ -313,5 +313,24 @@ TEST_F(CopiesRunTest, F6OnLine7OpensTheW2ListAndANewW2) {
   EXPECT_EQ(Row(edited, 1).substr(37, 3), "W-2");
 }
 
+// A W-2 opened from the spouse's wages line starts as the spouse's; one from the taxpayer's
+// line as the taxpayer's.
+TEST_F(CopiesRunTest, AW2FromTheSpousesLineStartsWithEmployee2) {
+  const std::string owner = "Employee (1 taxpayer, 2 spouse)  ";
+  EXPECT_NE(Row(Run("11<Alt-4><Tab><F6><Enter>"), 3).find(owner + "2"), std::string::npos);
+  EXPECT_NE(Row(Run("11<Alt-4><F6><Enter>"), 3).find(owner + "1"), std::string::npos);
+}
+
+// A Schedule C copy is named in the copy list by its business name.
+TEST_F(CopiesRunTest, ScheduleCCopiesAreDescribedByTheBusinessName) {
+  std::string keys = "11<F8>";
+  for (int i = 0; i < 8; ++i) keys += "<Down>";  // Sch C in the form list
+  keys += "<Enter><Enter>";                       // its copy list, a new copy
+  for (int i = 0; i < 5; ++i) keys += "<Enter>";  // on to the business name
+  const core::HeadlessResult list = Run(keys + "ACME DESIGN<Enter><Esc>");
+  EXPECT_TRUE(Shows(list, "COPIES OF  Sch C"));
+  EXPECT_TRUE(Shows(list, " 1.   ACME DESIGN"));
+}
+
 }  // namespace
 }  // namespace kelvra::entry
