@@ -3,9 +3,7 @@
 #include "core/options.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "platform/dos_files.h"
+#include "tests/platform/file_size_limit.h"
 #include "tests/platform/temp_dir.h"
 
 namespace kelvra::core {
@@ -207,16 +206,7 @@ TEST_F(OptionsFileTest, WritingAndReadingAgainGivesTheSameSettings) {
 // no file grow past 300 bytes) leaves the old settings as they were and no temporary file.
 TEST_F(OptionsFileTest, AFailedWriteLeavesTheOldFileWhole) {
   PutFile("BD:\\TAX\r\n");
-  rlimit old{};
-  ::getrlimit(RLIMIT_FSIZE, &old);
-  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 300;
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  const int written = WriteOptions(fs, defaults);
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  ::signal(SIGXFSZ, oldHandler);
-  EXPECT_EQ(written, 0);
+  EXPECT_EQ(platform::testing::WithFileSizeLimit(300, [this] { return WriteOptions(fs, defaults); }), 0);
   EXPECT_EQ(FileText(), "BD:\\TAX\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Sub("c/TAX")),
                           std::filesystem::directory_iterator()),

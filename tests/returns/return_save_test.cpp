@@ -3,16 +3,15 @@
 #include "returns/return_save.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <thread>
 #include <filesystem>
 
 #include "platform/name_locks.h"
 #include "returns/return_writer.h"
+#include "tests/platform/file_size_limit.h"
 #include "tests/returns/return_fixture.h"
 
 namespace kelvra::returns {
@@ -37,16 +36,7 @@ class SaveTest : public ReturnFileTest {
   // A save whose write fails part way: the host lets no file grow past 2000 bytes, which the
   // work file the save parks copies in stays below and the return file does not.
   int SaveOnAFullDisk(ReplaceAnswer answer) {
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 2000;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const int result = Save(answer);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, oldHandler);
-    return result;
+    return platform::testing::WithFileSizeLimit(2000, [this, answer] { return Save(answer); });
   }
   // The message row holds the message from column 3.
   bool Shows(const std::string& message) { return MessageRow().substr(2, message.size()) == message; }
