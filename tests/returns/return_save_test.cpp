@@ -1,13 +1,13 @@
-// Saving a return: the temporary file and .BAK sequence, the locks of programs side by side, what a failed write leaves, and the names and
-// directories that are refused or completed.
+// Saving a return: the temporary file and .BAK sequence, the locks of programs side by side,
+// what a failed write leaves, and the names and directories that are refused or completed.
 #include "returns/return_save.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <filesystem>
+#include <thread>
 
 #include "platform/name_locks.h"
 #include "returns/return_writer.h"
