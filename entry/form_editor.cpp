@@ -59,7 +59,8 @@ class EditorLevel {
       : ed_(editor), sys_(editor.sys), tk_(editor.sys.tk), index_(copyIndex),
         type_(editor.sys.store.copies[static_cast<std::size_t>(copyIndex)].CopyType),
         ordinal_(editor.sys.store.copies[static_cast<std::size_t>(copyIndex)].Ordinal),
-        depth_(editor.OpenCopies.size()) {
+        depth_(editor.OpenCopies.size()), afresh_(editor.OpenedAfresh) {
+    ed_.OpenedAfresh = false;
     ed_.OpenCopies.push_back(copyIndex);
   }
   ~EditorLevel() { ed_.OpenCopies.resize(depth_); }
@@ -95,7 +96,13 @@ class EditorLevel {
       } else if (at_.field >= 0) {
         before_ = FieldBytes(at_.field);
         ui::EntryContext ctx = ed_.EntryContextFor(type_);
+        std::uint8_t unchanged = 1;
+        ctx.ReturnUnchanged = &unchanged;
         const int result = ui::EditField(tk_, ctx, type_, at_.field);
+        if (unchanged == 0) {
+          sys_.ReturnUnchanged = 0;
+          entered_ = true;
+        }
         if (result == 0) return;  // the screen is gone
         key = static_cast<ui::KeyCode>(std::abs(result));
       } else {
@@ -289,6 +296,7 @@ class EditorLevel {
     tk_.CurrentAttr = overridden ? tk_.roles.AttrBright : tk_.roles.AttrText;
     ui::PutChar(tk_, field.FieldRow, column, overridden ? 'O' : 'C');
     sys_.ReturnUnchanged = 0;
+    entered_ = true;
   }
 
   // '+': the calculator over the line, its saved result pasted in. A line that a supporting
@@ -382,20 +390,32 @@ class EditorLevel {
   }
 
   // Esc, F10, or a level left on the way out. True when the level ends.
+  // A worksheet just created for a line and left as it came: nothing typed or overridden in
+  // it, and no form hanging from it.
+  bool LeftAsCreated() {
+    if (!afresh_ || entered_ || index_ == 0 || !sys_.forms[type_].Flagged()) return false;
+    const core::FieldStateArray& states = sys_.store.FieldStateOf(type_);
+    return std::none_of(states.begin(), states.end(), [](std::uint8_t s) { return s != 0; });
+  }
+
+  // Takes this level's copy out of the return; the form it hung from is figured again.
+  bool DropCopy() {
+    const core::FormCopy copy = sys_.store.copies[static_cast<std::size_t>(index_)];
+    if (core::DeleteCopy(sys_, index_, false) != 1) return false;
+    FollowCompaction(sys_, ed_.OpenCopies);
+    core::CompactCopyTable(sys_);
+    Recalc(core::IsMainFormType(copy.ParentType) ? 0 : core::FindCopy(sys_, copy.ParentType, copy.ParentOrdinal));
+    return true;
+  }
+
   bool Leave() {
     bool deleted = false;
     if (type_ == forms::type::STMT || type_ == forms::type::DEPEND) {
       ui::ScreenFields* screen = Screen();
-      if (screen != nullptr && IsEmptyStatement(sys_, type_, *screen)) {
-        const core::FormCopy copy = sys_.store.copies[static_cast<std::size_t>(index_)];
-        // Nothing was posted from an empty statement, so the line it hung from keeps its value.
-        if (core::DeleteCopy(sys_, index_, false) == 1) {
-          FollowCompaction(sys_, ed_.OpenCopies);
-          core::CompactCopyTable(sys_);
-          deleted = true;
-          Recalc(core::IsMainFormType(copy.ParentType) ? 0 : core::FindCopy(sys_, copy.ParentType, copy.ParentOrdinal));
-        }
-      }
+      // Nothing was posted from an empty statement, so the line it hung from keeps its value.
+      if (screen != nullptr && IsEmptyStatement(sys_, type_, *screen)) deleted = DropCopy();
+    } else if (LeftAsCreated()) {
+      deleted = DropCopy();
     }
     if (!deleted) {
       Recalc(index_);
@@ -425,6 +445,8 @@ class EditorLevel {
   std::size_t depth_;  // this level's entry in the editor's OpenCopies
   EditorPlace at_;
   std::vector<std::uint8_t> before_;  // the field being edited as it was before the edit
+  bool afresh_;                       // the copy was created for the line it was opened from
+  bool entered_ = false;              // something was typed or overridden on this level
   bool redraw_ = true;
   bool full_ = true;
 };

@@ -43,6 +43,9 @@ class FormEditor {
   EditorCommands commands;
   int EditorExit = kStayInEditor;
   int MainFormSwitch = kNoSwitch;
+  // Set by whoever opens a copy it has just created for a line (F6): a worksheet opened so
+  // and left with nothing entered goes from the return again. EditForm takes and clears it.
+  bool OpenedAfresh = false;
   // The item of the form list last picked, kept from one showing to the next.
   int FormPickerItem = 0;
   // The copy index of each open level, outermost first (the System's list, which the

@@ -128,9 +128,11 @@ void SupportingDetail(FormEditor& editor, CopyListMemory& memory, int parentInde
   for (;;) {
     if (editor.commands.RecalcChain) editor.commands.RecalcChain(sys, parentIndex);
     if (editor.commands.DescribeCopy) editor.commands.DescribeCopy(sys, parentIndex);
+    const int lastBefore = sys.store.LastCopyIndex;
     const int chosen = OpenSupportingDetail(sys, memory, parentIndex, fieldIndex);
     if (chosen <= 0) return;
     const std::uint8_t s = sys.store.copies[static_cast<std::size_t>(chosen)].CopyType;
+    editor.OpenedAfresh = chosen > lastBefore;
     if (editor.EditForm(chosen) == 1) return;
     // The copy list comes back for the next copy while the form may get more of them, and
     // while the line's copy is still where it was (deleting forms moves copies).

@@ -332,5 +332,20 @@ TEST_F(CopiesRunTest, ScheduleCCopiesAreDescribedByTheBusinessName) {
   EXPECT_TRUE(Shows(list, " 1.   ACME DESIGN"));
 }
 
+// F6 on line 10 creates the refund worksheet; left with nothing entered it goes again, and
+// the line keeps no mark of it. One with an entry stays.
+TEST_F(CopiesRunTest, AWorksheetLeftAsCreatedGoesFromTheReturn) {
+  std::string toLine10 = "11<Alt-4>";
+  for (int row = 4; row < 13; ++row) toLine10 += "<Down>";
+  EXPECT_TRUE(Shows(Run(toLine10 + "<F6>"), "Refund Wks"));
+  const core::HeadlessResult left = Run(toLine10 + "<F6><Esc><Alt-R>");
+  EXPECT_TRUE(Shows(left, "FORMS IN THIS TAX RETURN"));
+  EXPECT_FALSE(Shows(left, "Refund Wks"));
+  EXPECT_EQ(Row(Run(toLine10 + "<F6><Esc>"), 13).find('*'), std::string::npos);
+
+  const core::HeadlessResult kept = Run(toLine10 + "<F6>400<Enter><Esc><Alt-R>");
+  EXPECT_TRUE(Shows(kept, "Refund Wks"));
+}
+
 }  // namespace
 }  // namespace kelvra::entry
