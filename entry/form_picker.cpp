@@ -8,6 +8,7 @@
 #include "core/form_store.h"
 #include "core/form_tables.h"
 #include "entry/form_addition.h"
+#include "forms/form_types.h"
 #include "ui/key_bar.h"
 #include "ui/key_labels.h"
 #include "ui/list_menu.h"
@@ -19,8 +20,6 @@ namespace kelvra::entry {
 
 namespace {
 
-// Not offered: it is reached only from the line it details.
-constexpr std::uint8_t kUnlistedForm = 59;
 constexpr std::size_t kF10Slot = 9;
 constexpr std::size_t kItemWidth = 12;
 constexpr std::uint8_t kHotKeyBit = 0x20;
@@ -168,7 +167,8 @@ std::vector<std::uint8_t> FormPickerTypes(const core::System& sys) {
   std::vector<std::uint8_t> types;
   for (const std::uint8_t t : core::FormListOrder) {
     if (t == core::kEndOfFormList) break;
-    if (t == kUnlistedForm || t > core::kLastFormType || sys.forms[t].ScreenOffset == 0) continue;
+    // The home's Form 4562 line is not offered: it is reached only from the line it details.
+    if (t == forms::type::F4562H || t > core::kLastFormType || sys.forms[t].ScreenOffset == 0) continue;
     types.push_back(t);
   }
   return types;

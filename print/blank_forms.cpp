@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/form_tables.h"
+#include "forms/form_types.h"
 #include "ui/key_bar.h"
 #include "ui/key_labels.h"
 #include "ui/list_menu.h"
@@ -21,8 +22,6 @@ constexpr int kFormListPage = 17;
 constexpr std::size_t kFixedLines = 4;
 constexpr std::size_t kHelpLine = 2;
 constexpr std::size_t kItemWidth = 12;
-constexpr std::uint8_t kStatementForm = 37;
-constexpr std::uint8_t kLineDetailForm = 59;
 constexpr std::uint8_t kHotKeyBit = 0x20;
 constexpr std::uint8_t kRowBits = 0x1F;
 constexpr std::uint8_t kMenuClass = 2 << 6;
@@ -78,8 +77,8 @@ std::vector<std::uint8_t> BlankFormTypes(const core::System& sys) {
   std::vector<std::uint8_t> types;
   for (const std::uint8_t t : core::FormListOrder) {
     if (t == core::kEndOfFormList) break;
-    if (t == kLineDetailForm || t > core::kLastFormType || sys.forms[t].ScreenOffset == 0) continue;
-    if (sys.forms[t].Flagged() && t != kStatementForm) continue;
+    if (t == forms::type::F4562H || t > core::kLastFormType || sys.forms[t].ScreenOffset == 0) continue;
+    if (sys.forms[t].Flagged() && t != forms::type::ESTWK) continue;
     types.push_back(t);
   }
   return types;

@@ -1,15 +1,12 @@
 #include "print/empty_page.h"
 
+#include "forms/form_types.h"
 #include "print/field_print_text.h"
 #include "print/print_commands.h"
 #include "ui/word_table.h"
 
 namespace kelvra::print {
 namespace {
-
-constexpr std::uint8_t kScheduleD = 7;
-constexpr std::uint8_t kScheduleDShortTerm = 8;
-constexpr std::uint8_t kScheduleDLongTerm = 9;
 
 bool FieldEmpty(const EmptyPageContext& page, std::uint8_t index) {
   if (page.fields == nullptr || page.values == nullptr) return true;
@@ -18,8 +15,8 @@ bool FieldEmpty(const EmptyPageContext& page, std::uint8_t index) {
 }
 
 bool DetailListsEmpty(const EmptyPageContext& page) {
-  if (page.formType != kScheduleD || page.pageCharacter != '2' || !page.copyCount) return false;
-  return page.copyCount(kScheduleDShortTerm) == 0 && page.copyCount(kScheduleDLongTerm) == 0;
+  if (page.formType != forms::type::SCHD || page.pageCharacter != '2' || !page.copyCount) return false;
+  return page.copyCount(forms::type::SCHDLT) == 0 && page.copyCount(forms::type::SCHDST) == 0;
 }
 
 }  // namespace

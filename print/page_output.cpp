@@ -22,7 +22,6 @@ constexpr std::uint8_t kCr = 13;
 constexpr std::uint8_t kLf = 10;
 constexpr std::uint8_t kFormFeed = 12;
 constexpr std::uint8_t kEndOfText = 26;  // dropped from direct output
-constexpr std::uint8_t kSubstituteForm = 37;
 constexpr std::string_view kLaserLineFeed = "\x1b&a+60V";
 constexpr std::string_view kOverlaySuffix = ".HP";
 constexpr std::array<std::string_view, 3> kOverlayPlaces{"", "B:", "j:\\lasermrg\\"};
@@ -299,7 +298,7 @@ void PageOutput::Tab(int column) {
   int target = 0;
   if (mode_ == '3') {
     target = column + codes + settings_.ColumnOffset - 3;
-    if (job_ != nullptr && job_->formType == kSubstituteForm && state_.pageCharacter == '3') {
+    if (job_ != nullptr && job_->formType == forms::type::ESTWK && state_.pageCharacter == '3') {
       --target;
     }
   } else if (state_.currentSection == '2') {
@@ -433,7 +432,7 @@ void PageOutput::StartPage(PrintFileReader& reader) {
     for (int i = 0; i < -settings_.LineOffset; ++i) EndLine();
   }
   const bool laserPage = Laser() && !Electronic() && mode_ != '3' && mode_ != '4';
-  if (laserPage || (type == kSubstituteForm && state_.pageCharacter == '3')) {
+  if (laserPage || (type == forms::type::ESTWK && state_.pageCharacter == '3')) {
     channel_.SendCode('A');
     channel_.SendCode('K');
   }

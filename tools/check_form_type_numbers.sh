@@ -6,6 +6,7 @@
 #
 # What counts as a typed form type (N a number 1..76):
 #   - a local copy of a generated kFormType (constexpr ... = forms::w2::kFormType;)
+#   - a constant named for a form holding N (kScheduleD = 7, kIraWorksheet = 47)
 #   - a type-named value compared with N (formType == 43, t != 2, CopyType == 41)
 #   - N passed as the type to the form store and screen operations (SwapInForm(sys, 68))
 #   - N as an index of the catalogue or the traits (forms[43], kFormTraits[76], table[43])
@@ -14,6 +15,7 @@ set -u
 n='([1-9]|[1-6][0-9]|7[0-6])'
 ops='SwapInForm|PrepareFormAccess|FindCopy|SelectCopy|AddFormCopy|MakeScreenCurrent|CopiesOfType|ScreenFieldsOf|FieldStateOf|SetUpForm|ClearCopyData|CopyCountOf|ReadScreen|SummaryTableOf|IsMainFormType|SumAttachedCopies'
 pattern="([^=!<>]=[[:space:]]*forms::[a-z0-9_]+::kFormType;)"
+pattern="$pattern|(std::uint8_t[[:space:]]+k[A-Za-z0-9]*(Form[0-9]+[A-Za-z0-9]*|Form|Schedule[A-Za-z0-9]*|Worksheet|Statement|Record|List)[[:space:]]*=[[:space:]]*$n[[:space:]]*;)"
 pattern="$pattern|(\\b([A-Za-z_]*[Tt]ype_?|t|child|parent)[[:space:]]*(==|!=)[[:space:]]*$n\\b)"
 pattern="$pattern|(\\b($ops)\\([^,()]*,[[:space:]]*$n[[:space:]]*[,)])"
 pattern="$pattern|(\\b(forms|kFormTraits|DataSize|table|routines|FormTable)\\[$n\\])"

@@ -12,15 +12,13 @@
 #include "calc/main_lines.h"
 #include "calc/tax/birth_dates.h"
 #include "forms/f8606_fields.h"
+#include "forms/form_types.h"
 
 namespace kelvra::calc {
 
 namespace f1040 = forms::f1040;
 
 namespace {
-
-constexpr std::uint8_t kIraWorksheet = 47;
-constexpr std::uint8_t kHealthInsuranceWorksheet = 62;
 
 // A new Form 8606 is the person's from the start (a blank owner would make it the
 // taxpayer's), and is computed at once so that its owner is published before the spouse is
@@ -47,8 +45,8 @@ void ComputeIraDeductions(core::System& sys, char filingStatus, const CalcTable&
       AddForm8606(sys, person, routines);
     }
   }
-  if (HasCopy(sys, kIraWorksheet)) {
-    ComputeEachCopy(sys, kIraWorksheet, routines);
+  if (HasCopy(sys, forms::type::IRAWK)) {
+    ComputeEachCopy(sys, forms::type::IRAWK, routines);
   } else {
     // No IRA deduction in or after the year a person reaches age 70 1/2.
     const bool youTooOld = SeventyAndAHalfByYearEnd(main.Text(f1040::TAXPAYER_BIRTH_DATE));
@@ -62,10 +60,10 @@ void ComputeIraDeductions(core::System& sys, char filingStatus, const CalcTable&
 }
 
 void ComputeHealthInsurance(core::System& sys, const CalcTable& routines) {
-  if (MainLines(sys).Value(f1040::L26_PREMIUMS) > 0 && !HasCopy(sys, kHealthInsuranceWorksheet)) {
-    AddFormCopy(sys, kHealthInsuranceWorksheet);
+  if (MainLines(sys).Value(f1040::L26_PREMIUMS) > 0 && !HasCopy(sys, forms::type::SEHIWK)) {
+    AddFormCopy(sys, forms::type::SEHIWK);
   }
-  ComputeEachCopy(sys, kHealthInsuranceWorksheet, routines);
+  ComputeEachCopy(sys, forms::type::SEHIWK, routines);
 }
 
 void PutAdjustmentLines(core::System& sys) {

@@ -10,15 +10,11 @@
 #include "calc/forms/filing_status_rules.h"
 #include "calc/forms/self_employment_totals.h"
 #include "calc/forms/wage_totals.h"
+#include "forms/form_types.h"
 
 namespace kelvra::calc {
 
 namespace {
-
-constexpr std::uint8_t kScheduleB = 4;
-constexpr std::uint8_t kForm2441 = 18;
-constexpr std::uint8_t kSchedule1 = 38;
-constexpr std::uint8_t kSchedule2 = 39;
 
 // What both main forms do first: the totals from nothing, the filing status rules, the
 // dependents, and the wages and distributions of the W-2s and 1099-Rs.
@@ -42,12 +38,12 @@ void CalcForm1040A(core::System& sys, int) { ComputeForm1040A(sys, CalcRoutines(
 void ComputeForm1040(core::System& sys, const CalcTable& routines) {
   KeepCurrentCopy keep(sys);
   const char filingStatus = StartMainComputation(sys, routines);
-  PutDependentCareBenefits(sys, kForm2441);
+  PutDependentCareBenefits(sys, forms::type::F2441);
   ComputeEmployeeExpenseForms(sys, routines);
   ComputeTipForms(sys, routines);
   PutLine7(sys);
   AddK1Items(sys);
-  ComputeInterestSchedule(sys, kScheduleB, routines);
+  ComputeInterestSchedule(sys, forms::type::SCHB, routines);
   ComputeStateRefund(sys, routines);
   SumBusinessProfits(sys, routines);
   ComputeCapitalGains(sys, filingStatus, routines);
@@ -61,7 +57,7 @@ void ComputeForm1040(core::System& sys, const CalcTable& routines) {
   PutAdjustmentLines(sys);
   ComputeSocialSecurity(sys, routines);
   PutTotalIncome(sys);
-  ComputeDependentCare(sys, kForm2441, routines);
+  ComputeDependentCare(sys, forms::type::F2441, routines);
   // The earned income credit's health insurance part reduces Schedule A's medical expenses,
   // so the credit is figured before the schedule; line 56 is figured again with the payments,
   // after the alternative minimum tax.
@@ -74,15 +70,15 @@ void ComputeForm1040(core::System& sys, const CalcTable& routines) {
 void ComputeForm1040A(core::System& sys, const CalcTable& routines) {
   KeepCurrentCopy keep(sys);
   const char filingStatus = StartMainComputation(sys, routines);
-  PutDependentCareBenefits(sys, kSchedule2);
+  PutDependentCareBenefits(sys, forms::type::SCH2);
   PutLine7(sys);
-  ComputeInterestSchedule(sys, kSchedule1, routines);
+  ComputeInterestSchedule(sys, forms::type::SCH1, routines);
   ComputeEarnedIncome(sys);
   ComputeIraDeductions(sys, filingStatus, routines);
   PutAdjustmentLines(sys);
   ComputeSocialSecurity(sys, routines);
   PutTotalIncome(sys);
-  ComputeDependentCare(sys, kSchedule2, routines);
+  ComputeDependentCare(sys, forms::type::SCH2, routines);
   ComputeTaxLines(sys);
   ComputeCreditsAndPayments(sys);
 }

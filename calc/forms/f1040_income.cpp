@@ -9,31 +9,13 @@
 #include "calc/forms/filing_status_rules.h"
 #include "calc/main_lines.h"
 #include "calc/tax/tax_on_income.h"
+#include "forms/form_types.h"
 
 namespace kelvra::calc {
 
 namespace f1040 = forms::f1040;
 
 namespace {
-
-// The supporting form types these steps drive.
-constexpr std::uint8_t kScheduleA = 3;
-constexpr std::uint8_t kScheduleB = 4;
-constexpr std::uint8_t kScheduleD = 7;
-constexpr std::uint8_t kScheduleEPage1 = 10;
-constexpr std::uint8_t kScheduleEPage2 = 11;
-constexpr std::uint8_t kForm2106 = 15;
-constexpr std::uint8_t kForm2119 = 16;
-constexpr std::uint8_t kForm4684 = 25;
-constexpr std::uint8_t kForm4797 = 26;
-constexpr std::uint8_t kForm6252 = 31;
-constexpr std::uint8_t kForm8582 = 33;
-constexpr std::uint8_t kK1Record = 46;
-constexpr std::uint8_t kForm4952 = 53;
-constexpr std::uint8_t kSocialSecurityWorksheet = 55;
-constexpr std::uint8_t kScheduleE2Worksheet = 64;
-constexpr std::uint8_t kOtherIncomeStatement = 65;
-constexpr std::uint8_t kStateRefundWorksheet = 69;
 
 constexpr std::string_view kCareBenefitsLabel = "DCB";
 
@@ -73,11 +55,11 @@ void PutDependentCareBenefits(core::System& sys, std::uint8_t careForm) {
 
 void ComputeEmployeeExpenseForms(core::System& sys, const CalcTable& routines) {
   // The forms publish no reimbursement figures yet: with Forms 2106 the line stands as it is.
-  if (!HasCopy(sys, kForm2106)) {
+  if (!HasCopy(sys, forms::type::F2106)) {
     MainLines(sys).Put(f1040::L7_REIMBURSEMENTS, 0);
     return;
   }
-  ComputeEachCopy(sys, kForm2106, routines);
+  ComputeEachCopy(sys, forms::type::F2106, routines);
 }
 
 void PutLine7(core::System& sys) {
@@ -102,35 +84,35 @@ void ComputeInterestSchedule(core::System& sys, std::uint8_t schedule, const Cal
 }
 
 void ComputeStateRefund(core::System& sys, const CalcTable& routines) {
-  ComputeEachCopy(sys, kStateRefundWorksheet, routines);
+  ComputeEachCopy(sys, forms::type::REFWK, routines);
 }
 
 void ComputeCapitalGains(core::System& sys, char filingStatus, const CalcTable& routines) {
-  AddWhenMissing(sys, kScheduleD,
+  AddWhenMissing(sys, forms::type::SCHD,
                  Total(sys, totals::kK1ShortGain) != 0 || Total(sys, totals::kK1ShortLoss) != 0 ||
                      Total(sys, totals::kK1LongGain) != 0 || Total(sys, totals::kK1LongLoss) != 0);
   // Forms 2119 and 6252 publish no gains yet; when they do, a gain above 0 for Schedule D
   // adds one, and a Form 6252 gain for Form 4797 adds that form.
-  ComputeEachCopy(sys, kForm2119, routines);
-  ComputeEachCopy(sys, kForm6252, routines);
-  AddWhenMissing(sys, kForm4797, Total(sys, totals::kK1Section1231) != 0);
-  ComputeEachCopy(sys, kForm4797, routines);
-  ComputeEachCopy(sys, kForm4684, routines);
+  ComputeEachCopy(sys, forms::type::F2119, routines);
+  ComputeEachCopy(sys, forms::type::F6252, routines);
+  AddWhenMissing(sys, forms::type::F4797, Total(sys, totals::kK1Section1231) != 0);
+  ComputeEachCopy(sys, forms::type::F4797, routines);
+  ComputeEachCopy(sys, forms::type::F4684, routines);
 
   // Capital gain distributions are taxed at 28% at most, which only Schedule D figures: above
   // the start of the 28% bracket they call for one.
   MainLines main(sys);
-  if (HasCopy(sys, kScheduleB) && !HasCopy(sys, kScheduleD)) {
+  if (HasCopy(sys, forms::type::SCHB) && !HasCopy(sys, forms::type::SCHD)) {
     main.Put(f1040::L14, Total(sys, totals::kCapitalGainDistributions));
   }
-  AddWhenMissing(sys, kScheduleD,
+  AddWhenMissing(sys, forms::type::SCHD,
                  main.Value(f1040::L37) > BracketStart('L', 'T', filingStatus) && main.Value(f1040::L14) > 0);
-  ComputeEachCopy(sys, kScheduleD, routines);
-  if (HasCopy(sys, kScheduleD)) main.Put(f1040::L14, 0);
+  ComputeEachCopy(sys, forms::type::SCHD, routines);
+  if (HasCopy(sys, forms::type::SCHD)) main.Put(f1040::L14, 0);
 }
 
 void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines) {
-  for (const std::uint8_t t : {kForm8582, kScheduleEPage1, kK1Record, kScheduleE2Worksheet, kScheduleEPage2}) {
+  for (const std::uint8_t t : {forms::type::F8582, forms::type::SCHE, forms::type::K1, forms::type::SCHE2W, forms::type::SCHE2}) {
     ComputeEachCopy(sys, t, routines);
   }
   MainLines main(sys);
@@ -148,16 +130,16 @@ void ComputeOtherIncome(core::System& sys, const CalcTable& routines) {
   SetTotal(sys, totals::kW2GWinnings, winnings);
   SetTotal(sys, totals::kW2GWithholding, withheld);
   AddToTotal(sys, totals::kW2Withholding, withheld);
-  AddWhenMissing(sys, kOtherIncomeStatement,
+  AddWhenMissing(sys, forms::type::OTHINC,
                  reported != 0 || winnings != 0 || Total(sys, totals::kK1OtherIncome) != 0);
-  ComputeEachCopy(sys, kOtherIncomeStatement, routines);
+  ComputeEachCopy(sys, forms::type::OTHINC, routines);
 }
 
 void ComputeSocialSecurity(core::System& sys, const CalcTable& routines) {
   MainLines main(sys);
-  AddWhenMissing(sys, kSocialSecurityWorksheet, main.Value(f1040::L21A) > 0);
-  if (HasCopy(sys, kSocialSecurityWorksheet)) {
-    ComputeEachCopy(sys, kSocialSecurityWorksheet, routines);
+  AddWhenMissing(sys, forms::type::SSWK, main.Value(f1040::L21A) > 0);
+  if (HasCopy(sys, forms::type::SSWK)) {
+    ComputeEachCopy(sys, forms::type::SSWK, routines);
     return;
   }
   main.Put(f1040::L21B, 0);
@@ -192,12 +174,12 @@ void ComputeDependentCare(core::System& sys, std::uint8_t careForm, const CalcTa
 }
 
 void ComputeItemizedDeductions(core::System& sys, const CalcTable& routines) {
-  AddWhenMissing(sys, kForm4952, Total(sys, totals::kK1InvestmentInterest) != 0);
-  AddWhenMissing(sys, kScheduleA, Total(sys, totals::kK1Portfolio) != 0);
-  ComputeEachCopy(sys, kForm4952, routines);
-  ComputeEachCopy(sys, kScheduleA, routines);
+  AddWhenMissing(sys, forms::type::F4952, Total(sys, totals::kK1InvestmentInterest) != 0);
+  AddWhenMissing(sys, forms::type::SCHA, Total(sys, totals::kK1Portfolio) != 0);
+  ComputeEachCopy(sys, forms::type::F4952, routines);
+  ComputeEachCopy(sys, forms::type::SCHA, routines);
   // Schedule A writes its total beside line 34; without it nothing is itemized.
-  if (!HasCopy(sys, kScheduleA)) MainLines(sys).Put(f1040::L34_ITEMIZED, 0);
+  if (!HasCopy(sys, forms::type::SCHA)) MainLines(sys).Put(f1040::L34_ITEMIZED, 0);
 }
 
 }  // namespace kelvra::calc

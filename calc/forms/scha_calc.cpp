@@ -26,8 +26,6 @@ namespace scha = forms::scha;
 using A = scha::Field;
 using M = forms::f1040::Field;
 
-constexpr std::uint8_t kForm2106 = 15;
-
 // Rates in hundredths of a percent.
 constexpr std::int32_t kMedicalFloor = 750;
 constexpr std::int32_t kGiftsLimit = 5000;
@@ -77,7 +75,7 @@ Amount ComputeGifts(FormLines& a, Amount income, char round) {
 }
 
 Amount ComputeJobExpenses(core::System& sys, FormLines& a, Amount income, char round) {
-  const bool employeeForms = HasCopy(sys, kForm2106);
+  const bool employeeForms = HasCopy(sys, forms::type::F2106);
   a.Put(A::L19_F2106_FLAG, CheckBox(employeeForms));
   // The forms publish no figures yet: with Forms 2106 their line stands as it is.
   if (!employeeForms) a.Put(A::L19_F2106, 0);

@@ -9,6 +9,7 @@
 #include "calc/forms/owned_copies.h"
 #include "calc/main_lines.h"
 #include "calc/rounding.h"
+#include "forms/form_types.h"
 
 namespace kelvra::calc {
 
@@ -16,7 +17,6 @@ namespace f1040 = forms::f1040;
 
 namespace {
 
-constexpr std::uint8_t kScheduleF = 12;
 constexpr std::string_view kExemptLabel = "Exempt F4361";
 
 int CopiesOf(const core::System& sys, const SummaryTable& table) {
@@ -53,7 +53,7 @@ void SumBusinessProfits(core::System& sys, const CalcTable& routines) {
 }
 
 void SumFarmProfits(core::System& sys, const CalcTable& routines) {
-  ComputeEachCopy(sys, kScheduleF, routines);
+  ComputeEachCopy(sys, forms::type::SCHF, routines);
   SetTotal(sys, totals::kFarmProfit, MainLines(sys).Value(f1040::L19));
 }
 

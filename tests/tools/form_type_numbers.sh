@@ -13,12 +13,17 @@ void F(System& sys, std::uint8_t t, int copy) {
   if (t == 0 || copy == 43) return;
   if (sys.forms[t].MaxCopies > 1 && copy < 76) return;
   bool main = Type() == forms::f1040::kFormType;
+  constexpr std::uint8_t kFormFeed = 12;
+  constexpr std::uint8_t kMainRecordId = 1;
 }
 SRC
 "$check" "$dir" > "$dir/out" || fail "named form types refused: $(cat "$dir/out")"
 
 for line in \
   'constexpr std::uint8_t kFormW2 = forms::w2::kFormType;' \
+  'constexpr std::uint8_t kScheduleD = 7;' \
+  'constexpr std::uint8_t kIraWorksheet = 47;' \
+  'constexpr std::uint8_t kForm2106 = 15;' \
   'if (formType == 43) return;' \
   'if (copy.ParentType != 2) return;' \
   'core::SwapInForm(sys, 68);' \
