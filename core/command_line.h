@@ -10,6 +10,6 @@ namespace kelvra::core {
 
 // The program runs with the work of the layers above the core that the executable links;
 // moreUsage is what those layers add to the help text (their own commands).
-int RunCommandLine(int argc, char** argv, const UpperLayers& upper = {}, std::string_view moreUsage = {});
+int RunCommandLine(int argc, char** argv, const UpperLayers& upper, std::string_view moreUsage);
 
 }  // namespace kelvra::core
