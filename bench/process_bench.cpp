@@ -236,7 +236,12 @@ class Bench {
       Terminal term({{kelvra_}, Env(home)});
       if (!term.ok()) return {Failed("the print run on a terminal")};
       term.Type("2\x1b[20~\r5");  // print saved returns, F9 marks all, Enter, all forms
-      term.ReadUntilQuiet(std::chrono::milliseconds(700));
+      // Until every list file is there, then the screen the run ends on.
+      const Clock::time_point deadline = Clock::now() + std::chrono::minutes(2);
+      while (ListFiles(home + "/LISTS") != kScreenReturns && Clock::now() < deadline) {
+        term.ReadUntilQuiet(std::chrono::milliseconds(100));
+      }
+      term.ReadUntilQuiet(std::chrono::milliseconds(500));
       if (ListFiles(home + "/LISTS") != kScreenReturns) return {Failed("the print run on a terminal")};
       terminal.push_back(term.SecondsToLastOutput());
     }

@@ -45,6 +45,8 @@ class TempWorkBuffer {
 
   // The DOS name of the file the records are those of.
   std::string fileName;
+  // Where the file ends, as its records have made it; -1 when not known (it is then asked).
+  std::int64_t fileEnd = -1;
 
  private:
   struct Held {

@@ -111,8 +111,7 @@ int FlushTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp) {
   }
   bool written = true;
   for (const TempWorkBuffer::Dirty& record : temp.held.DirtyRecords()) {
-    const platform::DosResult at = fs.Seek(handle, record.position, platform::SeekOrigin::kStart);
-    const platform::DosResult put = at ? fs.Write(handle, record.bytes) : at;
+    const platform::DosResult put = fs.WriteAt(handle, record.position, record.bytes);
     if (!put || put.value != record.bytes.size()) {
       written = false;
       break;
@@ -126,6 +125,7 @@ int FlushTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp) {
 void ForgetTempRecords(TempWorkFile& temp) {
   temp.held.Forget();
   temp.held.fileName = temp.Name;
+  temp.held.fileEnd = -1;
 }
 
 int ReopenTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp) {

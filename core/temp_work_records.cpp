@@ -1,5 +1,7 @@
 #include "core/temp_work_records.h"
 
+#include <algorithm>
+
 #include "platform/dos_files.h"
 
 namespace kelvra::core {
@@ -14,14 +16,29 @@ void FollowName(platform::DosFileSystem& fs, TempWorkFile& temp) {
   ForgetTempRecords(temp);
 }
 
-int WriteThrough(platform::DosFileSystem& fs, const TempWorkFile& temp, std::int32_t& position,
+// At position, or appended at the end of the file (asked of the file when not known).
+int WriteThrough(platform::DosFileSystem& fs, TempWorkFile& temp, std::int32_t& position,
                  std::span<const std::uint8_t> record) {
-  const platform::DosResult at = position < 0 ? fs.Seek(temp.Handle, 0, platform::SeekOrigin::kEnd)
-                                              : fs.Seek(temp.Handle, position, platform::SeekOrigin::kStart);
-  if (!at || at.value > static_cast<std::uint32_t>(INT32_MAX)) return 0;
-  const platform::DosResult written = fs.Write(temp.Handle, record);
-  if (!written || written.value != record.size()) return 0;
-  position = static_cast<std::int32_t>(at.value);
+  const bool appended = position < 0;
+  std::int64_t at = position;
+  if (appended) {
+    if (temp.held.fileEnd < 0) {
+      const platform::DosResult end = fs.Seek(temp.Handle, 0, platform::SeekOrigin::kEnd);
+      if (!end) return 0;
+      temp.held.fileEnd = end.value;
+    }
+    at = temp.held.fileEnd;
+  }
+  if (at > INT32_MAX) return 0;
+  const platform::DosResult written = fs.WriteAt(temp.Handle, at, record);
+  if (!written || written.value != record.size()) {
+    temp.held.fileEnd = -1;  // a short write may have grown the file
+    return 0;
+  }
+  position = static_cast<std::int32_t>(at);
+  if (appended || temp.held.fileEnd >= 0) {
+    temp.held.fileEnd = std::max<std::int64_t>(temp.held.fileEnd, at + static_cast<std::int64_t>(record.size()));
+  }
   return 1;
 }
 

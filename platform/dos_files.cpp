@@ -451,6 +451,27 @@ DosResult DosFileSystem::ReadLine(int handle, std::string& line) {
   return {DosError::kNone, any ? 1u : 0u};
 }
 
+DosResult DosFileSystem::WriteAt(int handle, std::int64_t offset, std::span<const std::uint8_t> data) {
+  OpenFile* file = FindHandle(handle);
+  if (file == nullptr) return {DosError::kInvalidHandle};
+  if (file->text) return {DosError::kInvalidFunction};
+  if (!file->canWrite) return {DosError::kAccessDenied};
+  if (file->writeProtected) return {Critical(kCriticalWriteProtect)};
+  if (offset < 0) return {DosError::kInvalidFunction};
+  BeforeStep(Step::kWrite);
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::pwrite(file->fd, data.data() + done, data.size() - done, static_cast<off_t>(offset) +
+                                                                                   static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return {HostError(errno), static_cast<std::uint32_t>(done)};
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return {DosError::kNone, static_cast<std::uint32_t>(done)};
+}
+
 DosResult DosFileSystem::Seek(int handle, std::int64_t offset, SeekOrigin origin) {
   OpenFile* file = FindHandle(handle);
   if (file == nullptr) return {DosError::kInvalidHandle};

@@ -142,6 +142,9 @@ class DosFileSystem {
   DosResult ReadLine(int handle, std::string& line);
   // Value: the new position from the start of the file.
   DosResult Seek(int handle, std::int64_t offset, SeekOrigin origin);
+  // Writes at a position in one step, the file position left where it was; binary streams
+  // and handles only (a text stream answers 1). Value and failures as Write's.
+  DosResult WriteAt(int handle, std::int64_t offset, std::span<const std::uint8_t> data);
   // Puts everything written through the handle on the disk before answering, as DOS's commit
   // call does; what must survive a crash (a file about to replace another) is committed first.
   DosResult Commit(int handle);

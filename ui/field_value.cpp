@@ -1,6 +1,7 @@
 #include "ui/field_value.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/little_endian.h"
 
@@ -69,9 +70,9 @@ void WriteFieldText(ValueRecords& records, const FieldDef& field, std::string_vi
   const std::span<std::uint8_t> bytes = ValueBytes(records, field);
   if (bytes.empty()) return;
   const std::size_t length = field.FieldLength;
-  for (std::size_t i = 0; i < length; ++i) {
-    bytes[i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : std::uint8_t{' '};
-  }
+  const std::size_t kept = std::min(length, text.size());
+  std::memcpy(bytes.data(), text.data(), kept);
+  std::memset(bytes.data() + kept, ' ', length - kept);
   bytes[length] = 0;
 }
 
