@@ -243,9 +243,11 @@ class ListScreen {
 
   void ReadHeader(const std::string& name, RowText& row) {
     const bool priorYear = mode_ == list_mode::kPriorYear || mode_ == list_mode::kConvert;
+    // A backup is described by its own header: its return may be gone, or say something else.
+    const std::string_view extension = priorYear ? ".R92" : mode_ == list_mode::kRestore ? ".BAK" : ".R93";
     const std::optional<std::string> path = ReturnFilePath(
         priorYear ? std::string_view(sys_.options.PriorYearDirectory) : std::string_view(directory_), name,
-        priorYear ? ".R92" : ".R93");
+        extension);
     if (!path) return;
     platform::DosFileSystem& fs = sys_.host.files;
     const platform::DosResult opened = fs.Open(*path, platform::DosAccess::kRead);

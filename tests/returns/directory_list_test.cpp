@@ -204,5 +204,18 @@ TEST_F(DirectoryTest, RowsShowDateTimeAndDescription) {
   EXPECT_EQ(Chars(7, 40, 25), std::string(25, ' '));
 }
 
+// The list of backups to restore describes each backup by its own header: JONES's return is
+// gone, and SMITH's says something else now.
+TEST_F(DirectoryTest, TheRestoreListDescribesEachBackupByItsOwnHeader) {
+  Save("c/TAX", "SMITH.R93", "SMITH JOHN NOW", {1994, 4, 2, 9, 0});
+  Save("c/TAX", "SMITH.BAK", "SMITH JOHN BEFORE", {1993, 3, 7, 14, 5});
+  Save("c/TAX", "JONES.BAK", "JONES MARY", {1994, 4, 1, 9, 0});
+  std::string directory = sys.options.DataDirectory;
+  ASSERT_EQ(ReadDirectory(sys, list, directory, ".BAK"), 2);
+  ASSERT_FALSE(WithKeys("", [&] { FileList(sys, list, 2, directory, list_mode::kRestore, marks); }));
+  EXPECT_EQ(Chars(6, 40, 25), "JONES MARY" + std::string(15, ' '));
+  EXPECT_EQ(Chars(7, 40, 25), "SMITH JOHN BEFORE" + std::string(8, ' '));
+}
+
 }  // namespace
 }  // namespace kelvra::returns::testing
