@@ -11,6 +11,7 @@ namespace {
 bool FieldEmpty(const EmptyPageContext& page, std::uint8_t index) {
   if (page.fields == nullptr || page.values == nullptr) return true;
   if (index >= page.fields->fields.size()) return true;
+  if (page.earlierPages != nullptr && (*page.earlierPages)[index]) return true;
   return FieldIsEmpty(*page.values, page.fields->fields[index]);
 }
 

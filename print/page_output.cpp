@@ -43,6 +43,7 @@ bool PageOutput::Buffered() const { return !IsDirectSection(state_.currentSectio
 
 int PageOutput::PrintForm(const FormJob& job) {
   job_ = &job;
+  printedFields_.fill(false);
   std::fill_n(state_.lineBuffer.begin(), kLineWidth, ' ');
   state_.suppressNext = false;
   stop_ = false;
@@ -255,6 +256,9 @@ const ui::FieldDef* PageOutput::Field(int index) const {
 
 void PageOutput::FieldValue(int fieldIndex, bool suppressible) {
   if (job_ == nullptr || job_->blank) return;
+  if (fieldIndex >= 0 && static_cast<std::size_t>(fieldIndex) < printedFields_.size()) {
+    printedFields_[static_cast<std::size_t>(fieldIndex)] = true;
+  }
   if (suppressible && state_.suppressNext) {
     state_.suppressNext = false;
     return;
@@ -424,7 +428,8 @@ void PageOutput::StartPage(PrintFileReader& reader) {
     if (hooks_.setUpFieldsForPrinting) hooks_.setUpFieldsForPrinting();
   }
   if (settings_.SkipEmptyPages == 'Y' && !blank && !core::IsMainFormType(type) && job_ != nullptr) {
-    const EmptyPageContext page{type, state_.pageCharacter, job_->fields, job_->values, hooks_.copyCount};
+    const EmptyPageContext page{type, state_.pageCharacter, job_->fields, job_->values, hooks_.copyCount,
+                                &printedFields_};
     if (SkipIfEmptyPage(reader, page)) return;
   }
   if (PaperToPrinter()) SendBytes(initBytes_);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "print/empty_page.h"
 #include "print/print_settings.h"
 #include "print/print_file.h"
 #include "print/printer_channel.h"
@@ -143,6 +144,9 @@ class PageOutput {
   std::string initBytes_;
   PageState state_;
   const FormJob* job_ = nullptr;
+  // The fields the form's pages printed so far: the name and number heading each page do
+  // not make a later page worth printing.
+  PrintedFields printedFields_{};
   char mode_ = '1';
   char wanted_ = '1';
   int lastKey_ = 1;

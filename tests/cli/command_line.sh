@@ -59,6 +59,15 @@ saved=$(sed -n 's/: imported and saved$//p' "$home/out")
 expect "print to standard output" 0 "$kelvra" print "$saved" --mode draft --to -
 contains "print to standard output" out " JOHN Q                         SMITH"
 contains "print to standard output" out "30,000.00"
+# Self-employment income for the short Schedule SE: its second page, the long schedule, has
+# only the heading name and number that page 1 prints too, and is skipped as empty.
+printf '%s' '{"name": "SELF", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1",
+  "FIRST_NAME": "JOHN", "LAST_NAME": "DOE", "SSN": "123-45-6789"}},
+  {"form": "Sch C", "fields": {"OWNER": "1", "BUSINESS_NAME": "ACME", "L1": "20000"}}]}' |
+  "$kelvra" import - >"$home/out" 2>"$home/err" || { echo "FAIL: import for Schedule SE" >&2; cat "$home/err" >&2; failures=$((failures + 1)); }
+expect "Schedule SE in Draft" 0 "$kelvra" print "$home/SELF.R93" --mode draft --to -
+contains "Schedule SE in Draft" out "Section A - Short Schedule SE"
+lacks "Schedule SE in Draft" out "Section B - Long Schedule SE"
 if grep -q "Working on tax return" "$home/out" "$home/err"; then
   echo "FAIL: print to standard output: the progress texts came out" >&2; failures=$((failures + 1))
 fi
