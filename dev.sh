@@ -149,7 +149,7 @@ case $command in
     "$root/build/bench/process_bench" "$root/build" | tee "$root/build/bench/process.out" || status=1
     echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
     echo "goals:"
-    grep -h '^GOAL' "$root"/build/bench/*.out | sed 's/^GOAL /  /'
+    grep -ho 'GOAL .*' "$root"/build/bench/*.out | sed 's/^GOAL /  /'
     exit "$status"
     ;;
   fuzz)

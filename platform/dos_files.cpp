@@ -522,14 +522,14 @@ DosResult DosFileSystem::Delete(std::string_view path) {
 }
 
 DosResult DosFileSystem::Rename(std::string_view from, std::string_view to) {
-  return Move(from, to, false);
+  return Move(from, to, false, false);
 }
 
-DosResult DosFileSystem::Replace(std::string_view from, std::string_view to) {
-  return Move(from, to, true);
+DosResult DosFileSystem::Replace(std::string_view from, std::string_view to, DirectoryCommit commit) {
+  return Move(from, to, true, commit == DirectoryCommit::kNow);
 }
 
-DosResult DosFileSystem::Move(std::string_view from, std::string_view to, bool replace) {
+DosResult DosFileSystem::Move(std::string_view from, std::string_view to, bool replace, bool commitDirectory) {
   const ParsedPath target = ParseDosPath(to, current_);
   if (!target.ok()) return {target.error};
   const Resolved source = Resolve(from);
@@ -563,7 +563,7 @@ DosResult DosFileSystem::Move(std::string_view from, std::string_view to, bool r
   BeforeStep(Step::kRename);
   if (::rename(source.hostPath.c_str(), destPath.c_str()) != 0) return {HostError(errno)};
   if (source.isDirectory) ForgetResolvedPaths();
-  if (replace) {
+  if (replace && commitDirectory) {
     // The new directory entry must be on the disk too, or a crash could bring the old back.
     const int dir = ::open(destDir.empty() ? "/" : destDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return {HostError(errno)};

@@ -157,8 +157,11 @@ class DosFileSystem {
   // Renames a file over another in one step: at every moment the target name holds either the
   // old file or the new one, and the change is on the disk when the call answers. Without a
   // target it is a plain rename. A target that is a directory or a read-only file is refused
-  // (5), as DOS would not delete it.
-  DosResult Replace(std::string_view from, std::string_view to);
+  // (5), as DOS would not delete it. A replace that another one in the same directory follows
+  // at once may leave the directory's commit to it (DirectoryCommit::kLeftToTheNext): both changes are
+  // on the disk when that one answers.
+  enum class DirectoryCommit { kNow, kLeftToTheNext };
+  DosResult Replace(std::string_view from, std::string_view to, DirectoryCommit commit = DirectoryCommit::kNow);
   // True when the path names an existing plain file (not a directory, device or FIFO).
   bool FileExists(std::string_view path);
 
@@ -235,7 +238,7 @@ class DosFileSystem {
   DosResult OpenWith(std::string_view path, const OpenSpec& how);
   OpenFile* FindHandle(int handle);
   DosResult WriteRaw(OpenFile& file, const std::uint8_t* data, std::size_t count);
-  DosResult Move(std::string_view from, std::string_view to, bool replace);
+  DosResult Move(std::string_view from, std::string_view to, bool replace, bool commitDirectory);
   bool IsCurrentDirectory(const DosPath& path) const;
   void BeforeStep(Step step) {
     if (stepHook_) stepHook_(step);

@@ -190,8 +190,9 @@ int ReplaceReturnFile(core::System& sys, std::string_view directory, const std::
   if (keepBackup && files.FileExists(returnPath)) {
     TemporaryFile backup(files, CreateTemporaryFile(files, directory, sys.CurrentReturnName));
     // Without its backup the old return stays where it is, and the new one is not saved.
+    // The return's own replace, next in the same directory, commits the directory for both.
     if (!backup || !CopyCommitted(files, returnPath, backup.path()) ||
-        !files.Replace(backup.path(), backupPath).ok()) {
+        !files.Replace(backup.path(), backupPath, platform::DosFileSystem::DirectoryCommit::kLeftToTheNext).ok()) {
       ui::ShowMessage(sys.tk, ui::msg::kDiskDriveError);
       return 0;
     }

@@ -97,6 +97,23 @@ TEST_F(SaveTest, AnExistingReturnIsReplacedAsThePreparerAnswers) {
   }
 }
 
+// A save commits what a crash must find whole and no more: the new file and its directory;
+// with a backup also the copy that becomes it, the directory committed once for both names.
+TEST_F(SaveTest, ASaveCommitsTheFileAndItsDirectoryOnce) {
+  for (const auto& [answer, commits] : {std::pair{ReplaceAnswer::kReplaceWithoutBackup, 2},
+                                        std::pair{ReplaceAnswer::kReplaceKeepingBackup, 3}}) {
+    tmp.Write("c/TAX/SMITH.R93", "old");
+    int made = 0;
+    files.SetStepHook([&made](platform::DosFileSystem::Step step) {
+      if (step == platform::DosFileSystem::Step::kCommit) ++made;
+    });
+    EXPECT_EQ(Save(answer), 1);
+    files.SetStepHook({});
+    EXPECT_EQ(made, commits);
+  }
+  EXPECT_EQ(tmp.Read("c/TAX/SMITH.BAK"), "old");
+}
+
 // A failed write never touches the old return or its backup, whatever the answer.
 TEST_F(SaveTest, AFailedWriteLeavesTheOldReturnWhole) {
   for (const ReplaceAnswer answer : {ReplaceAnswer::kReplaceKeepingBackup, ReplaceAnswer::kReplaceWithoutBackup}) {
