@@ -29,6 +29,8 @@ constexpr CalcTable BuildTable() {
   add(forms::type::F1040EZ, CalcForm1040EZ);
   add(forms::type::STMT, CalcStatement);
   add(forms::type::F4137, CalcForm4137);
+  add(forms::type::F3903, CalcForm3903);
+  add(forms::type::F4952, CalcForm4952);
   add(forms::type::F8615, CalcForm8615);
   add(forms::type::F8814, CalcForm8814);
   add(forms::type::W2, CalcW2);

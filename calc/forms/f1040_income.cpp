@@ -177,6 +177,7 @@ void ComputeItemizedDeductions(core::System& sys, const CalcTable& routines) {
   AddWhenMissing(sys, forms::type::F4952, Total(sys, totals::kK1InvestmentInterest) != 0);
   AddWhenMissing(sys, forms::type::SCHA, Total(sys, totals::kK1Portfolio) != 0);
   ComputeEachCopy(sys, forms::type::F4952, routines);
+  ComputeEachCopy(sys, forms::type::F3903, routines);
   ComputeEachCopy(sys, forms::type::SCHA, routines);
   // Schedule A writes its total beside line 34; without it nothing is itemized.
   if (!HasCopy(sys, forms::type::SCHA)) MainLines(sys).Put(f1040::L34_ITEMIZED, 0);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 
 #include "calc/attached_copies.h"
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
 #include "calc/forms/itemwk_calc.h"
+#include "calc/forms/main_form_steps.h"
 #include "calc/forms/schasup_calc.h"
 #include "calc/forms/standing_line.h"
 #include "calc/main_lines.h"
@@ -32,7 +34,7 @@ constexpr std::int32_t kGiftsLimit = 5000;
 constexpr std::int32_t kMiscellaneousFloor = 200;
 
 // The lines a supporting list can stand behind.
-constexpr A kListLines[] = {A::L1_EXPENSES, A::L7,           A::L13,         A::L14,
+constexpr A kListLines[] = {A::L1_EXPENSES,  A::L7,           A::L13,         A::L14,
                             A::L19_EXPENSES, A::L20_EXPENSES, A::L25_EXPENSES};
 
 Amount SumOf(FormLines& a, std::initializer_list<A> lines) {
@@ -118,6 +120,12 @@ void CalcScheduleA(core::System& sys, int) {
   a.PutText(A::SSN, OwnerSsn(main, kTaxpayerOwner));
   for (const A line : kListLines) {
     if (const auto listed = ScheduleAListTotal(sys, line)) a.Supply(line, *listed);
+  }
+  // The forms attached to a line give it their deductions.
+  for (const auto& [line, form, slot] :
+       {std::tuple{A::L11, forms::type::F4952, int{f4952_summary::kDeduction}},
+        std::tuple{A::L18, forms::type::F3903, int{f3903_summary::kDeduction}}}) {
+    if (HasCopy(sys, form)) a.Supply(line, SumPublished(sys, form, slot));
   }
 
   ComputeMedical(sys, a, income, round);

@@ -4,15 +4,10 @@
 // computation.
 #pragma once
 
-#include <cstdint>
-
+#include "calc/meals_limit.h"
 #include "core/system.h"
 
 namespace kelvra::calc {
-
-// The part of meals and entertainment expenses that may not be deducted, in hundredths of a
-// percent.
-inline constexpr std::int32_t kMealsDisallowedRate = 2000;
 
 void CalcScheduleC(core::System& sys, int copy);
 
