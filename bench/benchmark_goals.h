@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/goals.h"
@@ -22,6 +23,24 @@ struct BenchmarkGoal {
   double limit = 0;
   std::string unit;
 };
+
+// Goals on a run's real or CPU time per iteration, in "ms" or "us", or on one of its counters.
+inline double SecondsTo(const std::string& unit) { return unit == "ms" ? 1e3 : unit == "us" ? 1e6 : 1; }
+inline BenchmarkGoal RealTimeBelow(std::string run, std::string what, double limit, std::string unit) {
+  const double scale = SecondsTo(unit);
+  return {std::move(run), std::move(what), BenchmarkGoal::Figure::kRealTime, "", scale, Goal::Kind::kBelow, limit,
+          std::move(unit)};
+}
+inline BenchmarkGoal CpuTimeBelow(std::string run, std::string what, double limit, std::string unit) {
+  BenchmarkGoal g = RealTimeBelow(std::move(run), std::move(what), limit, std::move(unit));
+  g.figure = BenchmarkGoal::Figure::kCpuTime;
+  return g;
+}
+inline BenchmarkGoal CounterGoal(std::string run, std::string what, std::string counter, Goal::Kind kind,
+                                 double limit, std::string unit) {
+  return {std::move(run), std::move(what), BenchmarkGoal::Figure::kCounter, std::move(counter), 1, kind, limit,
+          std::move(unit)};
+}
 
 // The console output of the runs, and the medians kept for the goals.
 class GoalReporter final : public benchmark::ConsoleReporter {

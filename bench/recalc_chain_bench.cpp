@@ -77,24 +77,21 @@ BENCHMARK(BM_RecalcOrdinaryReturn)->DenseRange(0, 3);
 }  // namespace kelvra::calc
 
 int main(int argc, char** argv) {
-  using kelvra::bench::BenchmarkGoal;
-  using Figure = BenchmarkGoal::Figure;
-  using Kind = kelvra::bench::Goal::Kind;
+  using namespace kelvra::bench;
   const std::string keptOpen = std::to_string(kelvra::core::kKeepOpen);
   std::vector<BenchmarkGoal> goals = {
-      {"BM_RecalcReturn/" + keptOpen, "whole recalculation of the 100-copy return", Figure::kRealTime, "", 1e3,
-       Kind::kBelow, 0.3, "ms"},
-      {"BM_RecalcChainOfEachCopyInTurn/" + keptOpen, "one copy's chain in the 100-copy return (each in turn)",
-       Figure::kRealTime, "", 1e6, Kind::kBelow, 20, "us"},
-      {"BM_RecalcChainOfTheDeepestCopy/" + keptOpen, "the chain of its deepest copy (four levels)", Figure::kRealTime,
-       "", 1e6, Kind::kBelow, 20, "us"},
+      RealTimeBelow("BM_RecalcReturn/" + keptOpen, "whole recalculation of the 100-copy return", 0.3, "ms"),
+      RealTimeBelow("BM_RecalcChainOfEachCopyInTurn/" + keptOpen,
+                    "one copy's chain in the 100-copy return (each in turn)", 20, "us"),
+      RealTimeBelow("BM_RecalcChainOfTheDeepestCopy/" + keptOpen, "the chain of its deepest copy (four levels)", 20,
+                    "us"),
   };
   // In one process, 10,000 returns a second leave each ordinary return 100 us.
   for (int kind = 0; kind <= 3; ++kind) {
-    goals.push_back({"BM_RecalcOrdinaryReturn/" + std::to_string(kind),
-                     std::string("whole recalculation of an ordinary return: ") +
-                         kelvra::bench::NameOf(static_cast<kelvra::bench::OrdinaryReturn>(kind)),
-                     Figure::kRealTime, "", 1e6, Kind::kBelow, 100, "us"});
+    goals.push_back(RealTimeBelow("BM_RecalcOrdinaryReturn/" + std::to_string(kind),
+                                  std::string("whole recalculation of an ordinary return: ") +
+                                      NameOf(static_cast<OrdinaryReturn>(kind)),
+                                  100, "us"));
   }
-  return kelvra::bench::RunBenchmarksWithGoals(argc, argv, goals);
+  return RunBenchmarksWithGoals(argc, argv, goals);
 }

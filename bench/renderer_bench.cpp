@@ -105,12 +105,10 @@ BENCHMARK(BM_Decode1MB)->Unit(benchmark::kMillisecond);
 }  // namespace kelvra::platform
 
 int main(int argc, char** argv) {
-  using kelvra::bench::BenchmarkGoal;
-  using Figure = BenchmarkGoal::Figure;
-  using Kind = kelvra::bench::Goal::Kind;
-  return kelvra::bench::RunBenchmarksWithGoals(
+  using namespace kelvra::bench;
+  return RunBenchmarksWithGoals(
       argc, argv,
-      {{"BM_OneCellChange", "bytes for a one-cell change", Figure::kCounter, "bytes", 1, Kind::kBelow, 32, "bytes"},
-       {"BM_FullRepaint", "bytes for a full repaint of a typical form screen", Figure::kCounter, "bytes", 1,
-        Kind::kBelow, 12 * 1024, "bytes"}});
+      {CounterGoal("BM_OneCellChange", "bytes for a one-cell change", "bytes", Goal::Kind::kBelow, 32, "bytes"),
+       CounterGoal("BM_FullRepaint", "bytes for a full repaint of a typical form screen", "bytes", Goal::Kind::kBelow,
+                   12 * 1024, "bytes")});
 }

@@ -198,13 +198,10 @@ BENCHMARK(BM_ReadDirectoryOf500WithDescriptions)->Arg(kListRowsPerPage)->Arg(kLi
 }  // namespace kelvra::returns
 
 int main(int argc, char** argv) {
-  using kelvra::bench::BenchmarkGoal;
-  using Figure = BenchmarkGoal::Figure;
-  using Kind = kelvra::bench::Goal::Kind;
-  return kelvra::bench::RunBenchmarksWithGoals(
+  using namespace kelvra::bench;
+  return RunBenchmarksWithGoals(
       argc, argv,
-      {{"BM_SaveAndLoadReturnOf100Copies", "save + load of the 100-copy return, CPU", Figure::kCpuTime, "", 1e3,
-        Kind::kBelow, 0.5, "ms"},
-       {"BM_SaveAndLoadReturnOf100Copies", "fsync calls of one save (the file and its directory)", Figure::kCounter,
-        "commits_per_save", 1, Kind::kAtMost, 2, "calls"}});
+      {CpuTimeBelow("BM_SaveAndLoadReturnOf100Copies", "save + load of the 100-copy return, CPU", 0.5, "ms"),
+       CounterGoal("BM_SaveAndLoadReturnOf100Copies", "fsync calls of one save (the file and its directory)",
+                   "commits_per_save", Goal::Kind::kAtMost, 2, "calls")});
 }

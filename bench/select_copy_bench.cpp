@@ -118,12 +118,9 @@ BENCHMARK(BM_SelectCopyBetweenTwoCopies)->Arg(kOpenPerUse)->Arg(kKeepOpen);
 
 // Switching copies whose records the work file already holds costs no system call.
 int main(int argc, char** argv) {
-  using kelvra::bench::BenchmarkGoal;
-  using Figure = BenchmarkGoal::Figure;
-  using Kind = kelvra::bench::Goal::Kind;
-  return kelvra::bench::RunBenchmarksWithGoals(
+  using namespace kelvra::bench;
+  return RunBenchmarksWithGoals(
       argc, argv,
-      {{"BM_SelectCopyBetweenTwoCopies/" + std::to_string(kelvra::core::kKeepOpen),
-        "SelectCopy between two parked copies, work file kept open", Figure::kRealTime, "", 1e6, Kind::kBelow, 1,
-        "us"}});
+      {RealTimeBelow("BM_SelectCopyBetweenTwoCopies/" + std::to_string(kelvra::core::kKeepOpen),
+                     "SelectCopy between two parked copies, work file kept open", 1, "us")});
 }
