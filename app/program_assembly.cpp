@@ -137,6 +137,7 @@ ProgramHooks AssembleProgram() {
   };
   upper.ConvertReturns = notAvailable;
   upper.UpdateReturns = notAvailable;
+  upper.PickFormsToPrint = entry::PickFormsToPrint;
   upper.OutsidePrograms = NotAvailable;
   upper.DirectoryProgram = NotAvailable;
   upper.Form1040PC = NotAvailable;

@@ -4,8 +4,10 @@
 // (a function not built yet says so on the message line).
 #pragma once
 
+#include <array>
 #include <functional>
 
+#include "core/form_copy.h"
 #include "core/hook_set.h"
 
 namespace kelvra::core {
@@ -36,6 +38,9 @@ struct UpperLayers {
   std::function<void(System& sys)> Form1040PC;
   // Main-menu key 9: the conversion routine over this year's returns; 1 or 27 as for key 3.
   std::function<int(System& sys)> UpdateReturns;
+  // "Print forms chosen from a list": the list of the return's copies, in which the preparer
+  // marks those to print (one flag per copy slot). False when the list was left with Esc.
+  std::function<bool(System& sys, std::array<bool, kCopySlots>& marks)> PickFormsToPrint;
 };
 
 // Each hook of the set, by name.

@@ -164,6 +164,19 @@ ui::KeyCode HeldFormsList(core::System& sys, int page, HeldForms& held) {
   return list.Run();
 }
 
+bool PickFormsToPrint(core::System& sys, std::array<bool, core::kCopySlots>& marks) {
+  HeldForms held;
+  if (HeldFormsList(sys, kPrintFormsPage, held) != ui::key::kEnter) return false;
+  marks.fill(false);
+  for (std::size_t i = 0; i < held.copies.size(); ++i) {
+    const int slot = held.copies[i];
+    if (held.CopyMarks[i] == kCopyMarked && slot >= 0 && static_cast<std::size_t>(slot) < marks.size()) {
+      marks[static_cast<std::size_t>(slot)] = true;
+    }
+  }
+  return true;
+}
+
 void FormList(FormEditor& editor) {
   HeldForms held;
   if (HeldFormsList(editor.sys, kHeldFormsPage, held) != ui::key::kEnter) return;

@@ -14,6 +14,7 @@ namespace kelvra::entry {
 
 inline constexpr int kHeldFormsPage = 10;         // the list and the backdrop of its other pages
 inline constexpr int kDeleteFormsPage = 11;
+inline constexpr int kPrintFormsPage = 13;
 inline constexpr int kHeldFormsPerScreen = 14;
 inline constexpr std::size_t kMaxHeldForms = 100;
 inline constexpr std::uint8_t kCopyMarked = 0xFB;  // √
@@ -37,5 +38,10 @@ ui::KeyCode HeldFormsList(core::System& sys, int page, HeldForms& held);
 
 // Alt-R: the list, and the first entry marked after Enter edited.
 void FormList(FormEditor& editor);
+
+// The print run's "forms chosen from a list": the list under its own title; after Enter each
+// marked entry's copy slot is true in marks, every other false. False when it was left with
+// Esc or F10.
+bool PickFormsToPrint(core::System& sys, std::array<bool, core::kCopySlots>& marks);
 
 }  // namespace kelvra::entry

@@ -263,6 +263,9 @@ class ReturnPrintRun {
     steps.printCopy = [this](int slot, char formClass) { return PrintCopy(slot, formClass); };
     steps.personOf = [this](int slot) { return PersonOfCopy(sys_, slot); };
     steps.nothingToPrint = [this] { ui::ShowMessage(sys_.tk, ui::msg::kNothingToPrint); };
+    if (sys_.upper.PickFormsToPrint) {
+      steps.pickForms = [this](PrintMarks& chosen) { return sys_.upper.PickFormsToPrint(sys_, chosen); };
+    }
     const int result = PrintOneReturn(sys_, settings_, marks, steps);
     if (!CloseOutput()) return kStopPrinting;
     return result;

@@ -26,7 +26,7 @@ TEST(ProgramAssembly, SetsEveryHook) {
                     [&](std::string_view name, bool isSet) { collect("EditorCommands", name, isSet); });
   print::VisitHooks(hooks.printRun,
                     [&](std::string_view name, bool isSet) { collect("PrintRunSteps", name, isSet); });
-  EXPECT_EQ(walked, 9 + 18 + 6);
+  EXPECT_EQ(walked, 10 + 18 + 6);
   EXPECT_EQ(unset, std::vector<std::string>{});
 }
 

@@ -45,5 +45,21 @@ TEST_F(PrintReturnsRunTest, LeavingThePrintMenuOfF7PrintsNothing) {
   EXPECT_TRUE(std::filesystem::exists(list));
 }
 
+// Key 6 lists the return's forms under its own title; the forms marked there are printed.
+// Enter with none marked prints nothing, writes no list file and says so.
+TEST_F(PrintReturnsRunTest, KeySixPrintsTheFormsMarkedInTheList) {
+  home_.Write("FI93.OPT", "bC:\\\r\nD11NN1NNNNYN1YYN1Y\r\n");
+  const std::string list = home_.Sub("TAX.LDT");
+
+  EXPECT_TRUE(Shows(Run("11<F7>6"), "FORMS TO PRINT"));
+  const core::HeadlessResult none = Run("11<F7>6<Enter>");
+  EXPECT_TRUE(Shows(none, "Nothing to print for this return"));
+  EXPECT_FALSE(std::filesystem::exists(list));
+
+  Run("11<F7>6 <Enter>");  // the main form marked
+  EXPECT_TRUE(std::filesystem::exists(list));
+  EXPECT_NE(home_.Read("TAX.LDT").find("U.S. Individual Income Tax Return"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kelvra::entry
