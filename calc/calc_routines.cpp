@@ -52,6 +52,11 @@ constexpr CalcTable BuildTable() {
   add(forms::type::SCHB, CalcScheduleB);
   add(forms::type::SCH1, CalcSchedule1);
   add(forms::type::INTLIST, CalcInterestList);
+  add(forms::type::SCHD, CalcScheduleD);
+  add(forms::type::SCHDST, CalcShortSaleList);
+  add(forms::type::SCHDLT, CalcLongSaleList);
+  add(forms::type::CAPLOSS, CalcCapitalLossCarryover);
+  add(forms::type::SCHDTAX, CalcCapitalGainTaxWorksheet);
   add(forms::type::DIVLIST, CalcDividendList);
   add(forms::type::SCHR, CalcScheduleR);
   add(forms::type::SCH3, CalcSchedule3);

@@ -91,13 +91,18 @@ void ComputeCapitalGains(core::System& sys, char filingStatus, const CalcTable& 
   AddWhenMissing(sys, forms::type::SCHD,
                  Total(sys, totals::kK1ShortGain) != 0 || Total(sys, totals::kK1ShortLoss) != 0 ||
                      Total(sys, totals::kK1LongGain) != 0 || Total(sys, totals::kK1LongLoss) != 0);
-  // Forms 2119 and 6252 publish no gains yet; when they do, a gain above 0 for Schedule D
-  // adds one, and a Form 6252 gain for Form 4797 adds that form.
+  // The forms that feed Schedule D publish their gains for it afresh on every run.
+  ClearSummaryTable(sys, kScheduleDInputs);
   ComputeEachCopy(sys, forms::type::F2119, routines);
   ComputeEachCopy(sys, forms::type::F6252, routines);
   AddWhenMissing(sys, forms::type::F4797, Total(sys, totals::kK1Section1231) != 0);
   ComputeEachCopy(sys, forms::type::F4797, routines);
   ComputeEachCopy(sys, forms::type::F4684, routines);
+  bool otherFormGain = false;
+  for (int slot = 0; slot < kScheduleDInputs.slots; ++slot) {
+    otherFormGain |= SummaryValue(sys, kScheduleDInputs, 1, slot) != 0;
+  }
+  AddWhenMissing(sys, forms::type::SCHD, otherFormGain);
 
   // Capital gain distributions are taxed at 28% at most, which only Schedule D figures: above
   // the start of the 28% bracket they call for one.
@@ -107,6 +112,8 @@ void ComputeCapitalGains(core::System& sys, char filingStatus, const CalcTable& 
   }
   AddWhenMissing(sys, forms::type::SCHD,
                  main.Value(f1040::L37) > BracketStart('L', 'T', filingStatus) && main.Value(f1040::L14) > 0);
+  ComputeEachCopy(sys, forms::type::SCHDST, routines);
+  ComputeEachCopy(sys, forms::type::SCHDLT, routines);
   ComputeEachCopy(sys, forms::type::SCHD, routines);
   if (HasCopy(sys, forms::type::SCHD)) main.Put(f1040::L14, 0);
 }

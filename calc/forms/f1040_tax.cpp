@@ -5,6 +5,7 @@
 #include "calc/copy_summary.h"
 #include "calc/forms/main_form_steps.h"
 #include "calc/forms/owned_copies.h"
+#include "calc/forms/schd_calc.h"
 #include "calc/main_lines.h"
 #include "calc/tax/exemptions.h"
 #include "calc/tax/standard_deduction.h"
@@ -119,6 +120,8 @@ void ComputeTax(core::System& sys, MainLines& m, char status, Amount taxableInco
   const Amount plain =
       PutComputed(m, f1040::L38_TAX, TaxOnIncome(taxableIncome, kTaxTable, status, sys.options.RoundToDollars));
   sys.MarginalRate = MarginalRate(taxableIncome, status);
+  // Schedule D ran before taxable income was known: its worksheets are decided again on it.
+  SettleScheduleDWorksheets(sys);
   const Amount childTax = ComputeChildTax(sys, m);
   const Amount worksheetTax = m.Value(f1040::L38_CGTW);
   const Amount electionTax = ComputeElectionTax(sys, m);

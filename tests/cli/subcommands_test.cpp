@@ -230,10 +230,10 @@ TEST_F(SubcommandsTest, CheckNamesTheFiguresTooLargeToKeep) {
   EXPECT_NE(err_.str().find(": too large to keep: 1040: "), std::string::npos) << err_.str();
 }
 
-// An early distribution calls for Form 5329 and capital gain distributions above the 28%
-// bracket for Schedule D, forms that have no screen yet: the calculation adds neither, so the
-// return is saved, and a recalculation keeps it so.
-TEST_F(SubcommandsTest, TheCalculationAddsNoFormThatHasNoScreen) {
+// An early distribution calls for Form 5329, which has no screen yet: the calculation does not
+// add it. Capital gain distributions above the 28% bracket call for Schedule D, which is added
+// and saved with the return.
+TEST_F(SubcommandsTest, TheCalculationAddsScheduleDButNoFormThatHasNoScreen) {
   const fs::path json = home_ / "noscreen.json";
   std::ofstream(json) << R"({"name": "NOSCREEN", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1", "L6A": "X"}},
       {"form": "W-2", "fields": {"OWNER": "1", "BOX1": "90000"}},
@@ -246,7 +246,7 @@ TEST_F(SubcommandsTest, TheCalculationAddsNoFormThatHasNoScreen) {
   EXPECT_EQ(Run({"recalc", file.string()}), kDone) << err_.str();
   ASSERT_EQ(Run({"export", file.string()}), kDone) << err_.str();
   const std::string exported = out_.str();
-  EXPECT_EQ(exported.find("\"type\": 7,"), std::string::npos) << exported;   // Schedule D
+  EXPECT_NE(exported.find("\"type\": 7,"), std::string::npos) << exported;   // Schedule D
   EXPECT_EQ(exported.find("\"type\": 29,"), std::string::npos) << exported;  // Form 5329
   EXPECT_NE(exported.find("\"type\": 44,"), std::string::npos) << exported;
 }
@@ -265,18 +265,18 @@ TEST_F(SubcommandsTest, ASaveWritesAllButTheFormThatHasNoScreenAndNamesIt) {
     ASSERT_EQ(LoadReturnFile(session, *path).exitCode, 0);
     const auto dir = session.DriveFor((home_ / "returns").string());
     ASSERT_TRUE(dir.has_value());
-    constexpr std::uint8_t kScheduleD = 7;
-    ASSERT_EQ(sys.forms[kScheduleD].ScreenOffset, 0) << "Schedule D has a screen now: pick another form";
-    ASSERT_GT(core::AddFormCopy(sys, kScheduleD, 0, forms::f1040::L13, forms::f1040::L13), 0);
+    constexpr std::uint8_t kForm5329 = 29;
+    ASSERT_EQ(sys.forms[kForm5329].ScreenOffset, 0) << "Form 5329 has a screen now: pick another form";
+    ASSERT_GT(core::AddFormCopy(sys, kForm5329, 0, forms::f1040::L51, forms::f1040::L51), 0);
     session.ClearMessage();
     EXPECT_EQ(returns::WriteReturn(sys, *dir + "PARTLY.R93"), 1);
-    EXPECT_NE(session.MessageLine().find("Form not saved, it has no screen: Sch D"), std::string::npos)
+    EXPECT_NE(session.MessageLine().find("Form not saved, it has no screen: 5329"), std::string::npos)
         << session.MessageLine();
   }
   EXPECT_EQ(Run({"export", file.string()}), kDone) << err_.str();
   const std::string exported = out_.str();
   EXPECT_NE(exported.find("\"value\": \"15000.00\""), std::string::npos) << exported;  // the second W-2
-  EXPECT_EQ(exported.find("\"type\": 7,"), std::string::npos) << exported;
+  EXPECT_EQ(exported.find("\"type\": 29,"), std::string::npos) << exported;
 }
 
 TEST_F(SubcommandsTest, CheckComparesEachCopyWithItself) {
