@@ -98,7 +98,8 @@ struct PartLines {
 Amount NetPart(core::System& sys, FormLines& d, const PartLines& p, Amount otherLoss, Amount otherGain,
                Amount distributions, bool signedCarryover) {
   const SaleTotals list = ListTotals(sys, *p.list);
-  d.Put(p.listPrice, list.price);
+  // The lists hang from the sales price line, which they supply.
+  d.Supply(p.listPrice, list.price);
   d.Put(p.listLoss, list.loss);
   d.Put(p.listGain, list.gain);
   const SaleTotals own = SettleSales(d, p.rows);
