@@ -135,6 +135,31 @@ TEST_F(PrintCommandTest, APrinterPortTakesTheReturnsAsTheScreenProgramPrintsThem
   EXPECT_TRUE(out_.str().empty());
 }
 
+// A net capital loss of 5,000.00: the saved return loads with its Schedule D and carryover
+// worksheet, and both print after Form 1040 with line 13 at the allowed loss.
+TEST_F(PrintCommandTest, AReturnWithScheduleDSavesLoadsAndPrintsWithItsCarryoverWorksheet) {
+  const std::string file = Save("LOSS", R"({"name": "LOSS", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1",
+      "L6A": "X"}}, {"form": "W-2", "fields": {"OWNER": "1", "BOX1": "60000"}},
+      {"type": 7, "fields": {"ST_DESC_1": "50 SH ABC", "ST_PRICE_1": "1000", "ST_COST_1": "6000"}}]})");
+  ASSERT_EQ(Run({"export", file}), kDone) << err_.str();
+  const std::string exported = out_.str();
+  EXPECT_NE(exported.find("\"type\": 73,"), std::string::npos) << exported;
+  const std::size_t carryover = exported.find("\"ST_CARRYOVER\": {");
+  ASSERT_NE(carryover, std::string::npos) << exported;
+  EXPECT_EQ(exported.find("\"value\": \"2000.00\"", carryover), exported.find("\"value\"", carryover)) << exported;
+
+  ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-"}), kDone) << err_.str();
+  const std::string printed = out_.str();
+  EXPECT_NE(LineWith(printed, "13 Capital gain or (loss)").find("-3,000.00"), std::string::npos);
+  const std::size_t schedule = printed.find("Schedule D  Capital Gains and Losses  1993");
+  const std::size_t worksheet = printed.find("Capital Loss Carryover Worksheet");
+  ASSERT_NE(schedule, std::string::npos) << printed;
+  ASSERT_NE(worksheet, std::string::npos) << printed;
+  EXPECT_LT(schedule, worksheet);
+  EXPECT_NE(LineWith(printed, " 8 Net short-term capital gain").find("-5,000.00"), std::string::npos);
+  EXPECT_NE(LineWith(printed, " 9 Short-term carryover to 1994").find("2,000.00"), std::string::npos);
+}
+
 TEST_F(PrintCommandTest, DataOnlyGivesTheValuesWithoutTheFormsText) {
   const std::string file = Save("SMITH", ReturnJson("SMITH", "JOHN Q", "30000"));
   const fs::path target = home_ / "lists" / "smith.txt";
