@@ -68,6 +68,8 @@ constexpr CalcTable BuildTable() {
   add(forms::type::ITEMWK, CalcItemizedWorksheet);
   add(forms::type::SCH2, CalcSchedule2);
   add(forms::type::PROVIDER, CalcCareProviders);
+  add(forms::type::F2119, CalcForm2119);
+  add(forms::type::F6252, CalcForm6252);
   // The other types' computations are added with their forms; until then their copies keep
   // the values they have.
   return table;

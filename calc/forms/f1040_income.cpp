@@ -31,6 +31,11 @@ Amount SumPublished(const core::System& sys, const SummaryTable& table, int slot
   return sum;
 }
 
+// A form's published figure, summed over its copies, as one of Schedule D's inputs.
+void PassToScheduleD(core::System& sys, const SummaryTable& table, int slot, int input) {
+  Publish(sys, kScheduleDInputs, 1, input, SumPublished(sys, table, slot));
+}
+
 Amount SumOf(MainLines& main, std::initializer_list<f1040::Field> lines) {
   Amount sum = 0;
   for (const f1040::Field line : lines) sum += main.Value(line);
@@ -93,9 +98,18 @@ void ComputeCapitalGains(core::System& sys, char filingStatus, const CalcTable& 
                      Total(sys, totals::kK1LongGain) != 0 || Total(sys, totals::kK1LongLoss) != 0);
   // The forms that feed Schedule D publish their gains for it afresh on every run.
   ClearSummaryTable(sys, kScheduleDInputs);
+  // The home's taxable gain and the installment sales not reported on Form 4797 go to
+  // Schedule D by their term; an installment sale reported on Form 4797 calls for that form.
   ComputeEachCopy(sys, forms::type::F2119, routines);
+  PassToScheduleD(sys, kForm2119Summary, f2119_summary::kShortTermGain, schd_inputs::kForm2119ShortGain);
+  PassToScheduleD(sys, kForm2119Summary, f2119_summary::kLongTermGain, schd_inputs::kForm2119LongGain);
   ComputeEachCopy(sys, forms::type::F6252, routines);
-  AddWhenMissing(sys, forms::type::F4797, Total(sys, totals::kK1Section1231) != 0);
+  PassToScheduleD(sys, kForm6252Summary, f6252_summary::kShortTermGain, schd_inputs::kForm6252ShortGain);
+  PassToScheduleD(sys, kForm6252Summary, f6252_summary::kLongTermGain, schd_inputs::kForm6252LongGain);
+  const Amount installmentFor4797 = SumPublished(sys, kForm6252Summary, f6252_summary::kForm4797Gain) +
+                                    SumPublished(sys, kForm6252Summary, f6252_summary::kRecapture);
+  AddWhenMissing(sys, forms::type::F4797,
+                 Total(sys, totals::kK1Section1231) != 0 || installmentFor4797 != 0);
   ComputeEachCopy(sys, forms::type::F4797, routines);
   ComputeEachCopy(sys, forms::type::F4684, routines);
   bool otherFormGain = false;
