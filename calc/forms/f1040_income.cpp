@@ -132,6 +132,16 @@ void ComputeCapitalGains(core::System& sys, char filingStatus, const CalcTable& 
   if (HasCopy(sys, forms::type::SCHD)) main.Put(f1040::L14, 0);
 }
 
+void SettleCapitalGainDistributions(core::System& sys, char filingStatus) {
+  MainLines main(sys);
+  if (!main.IsForm1040() || HasCopy(sys, forms::type::SCHD)) return;
+  if (main.Value(f1040::L14) <= 0 || main.Value(f1040::L37) <= BracketStart('L', 'T', filingStatus)) return;
+  const int index = AddFormCopy(sys, forms::type::SCHD);
+  if (index <= 0) return;
+  ComputeCopyAt(sys, index);
+  MainLines(sys).Put(f1040::L14, 0);
+}
+
 void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines) {
   for (const std::uint8_t t : {forms::type::F8582, forms::type::SCHE, forms::type::K1, forms::type::SCHE2W, forms::type::SCHE2}) {
     ComputeEachCopy(sys, t, routines);

@@ -3,6 +3,7 @@
 #include "calc/attached_copies.h"
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
+#include "calc/forms/f1040_income.h"
 #include "calc/forms/main_form_steps.h"
 #include "calc/forms/owned_copies.h"
 #include "calc/forms/schd_calc.h"
@@ -120,7 +121,9 @@ void ComputeTax(core::System& sys, MainLines& m, char status, Amount taxableInco
   const Amount plain =
       PutComputed(m, f1040::L38_TAX, TaxOnIncome(taxableIncome, kTaxTable, status, sys.options.RoundToDollars));
   sys.MarginalRate = MarginalRate(taxableIncome, status);
-  // Schedule D ran before taxable income was known: its worksheets are decided again on it.
+  // Schedule D ran before taxable income was known: it and its worksheets are decided again
+  // on it.
+  SettleCapitalGainDistributions(sys, status);
   SettleScheduleDWorksheets(sys);
   const Amount childTax = ComputeChildTax(sys, m);
   const Amount worksheetTax = m.Value(f1040::L38_CGTW);
