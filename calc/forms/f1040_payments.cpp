@@ -7,6 +7,7 @@
 #include "calc/copy_summary.h"
 #include "calc/forms/eicwk_calc.h"
 #include "calc/forms/f1040_tax.h"
+#include "calc/forms/f5329_calc.h"
 #include "calc/forms/main_form_steps.h"
 #include "calc/forms/refund_or_owed.h"
 #include "calc/forms/wage_totals.h"
@@ -68,14 +69,8 @@ void ComputeMinimumTax(core::System& sys) { ComputeCopiesOf(sys, forms::f6251::k
 // distribution.
 void ComputeRecaptureAndPlanTaxes(core::System& sys) {
   ComputeCopiesOf(sys, forms::recapwk::kFormType);
-  int needed = 0;
-  for (int person = 0; person < 2; ++person) {
-    if (Total(sys, totals::kEarlyDistribution + person) != 0) ++needed;
-  }
-  for (int have = CopyCountOf(sys, forms::type::F5329); have < needed; ++have) {
-    if (AddFormCopy(sys, forms::type::F5329) <= 0) break;
-  }
-  ComputeCopiesOf(sys, forms::type::F5329);
+  const Amount planTaxes = ComputeRetirementPlanTaxes(sys);
+  if (HasCopy(sys, forms::f5329::kFormType)) MainLines(sys).Supply(f1040::L51, planTaxes);
 }
 
 // Lines 52 and 53 with the taxes the W-2 codes report.

@@ -49,6 +49,13 @@ bool HasDistributionCode(std::string_view codes, char code) {
 
 bool IsEarlyDistributionCode(char code) { return code >= '1' && code <= '5'; }
 
+namespace {
+
+// Codes 2, 3 and 4 say the payer knows the early distribution is excepted from the 10% tax.
+bool IsExceptedEarlyCode(char code) { return code >= '2' && code <= '4'; }
+
+}  // namespace
+
 void CalcForm1099R(core::System& sys, int copy) {
   FormLines lines(sys, r::kFormType);
   MainLines main(sys);
@@ -67,7 +74,11 @@ void CalcForm1099R(core::System& sys, int copy) {
   // with a capital gain part, from a plan that is not an IRA (IRAs cannot use the form).
   const Amount capitalGainPart = lines.Value(r::BOX3);
   const bool lumpSum = IsChecked(lines.Value(r::TOTAL_DISTRIBUTION)) && capitalGainPart > 0 && !ira;
+  // An early distribution is published as 1, or as 2 when all its early codes are excepted
+  // ones: Form 5329 counts the second kind on its line of excepted distributions.
   const bool early = std::any_of(codes.begin(), codes.end(), IsEarlyDistributionCode);
+  const bool taxedEarly = std::any_of(codes.begin(), codes.end(),
+                                      [](char c) { return IsEarlyDistributionCode(c) && !IsExceptedEarlyCode(c); });
 
   auto publish = [&](int slot, Amount value) { Publish(sys, k1099RSummary, copy, slot, value); };
   publish(r1099_summary::kOwner, owner);
@@ -80,7 +91,7 @@ void CalcForm1099R(core::System& sys, int copy) {
   publish(r1099_summary::kCapitalGain, lumpSum ? capitalGainPart : 0);
   publish(r1099_summary::kOrdinary, lumpSum ? std::max<Amount>(taxable - capitalGainPart, 0) : 0);
   publish(r1099_summary::kPercent, SharePercent(lines.Value(r::BOX9A)));
-  publish(r1099_summary::kEarly, early ? 1 : 0);
+  publish(r1099_summary::kEarly, taxedEarly ? kTaxedEarly : early ? kExceptedEarly : 0);
   publish(r1099_summary::kTakenBy4972, lumpSum && TaxedByForm4972(sys, owner) ? 1 : 0);
 }
 

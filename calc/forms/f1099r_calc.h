@@ -14,6 +14,10 @@ namespace kelvra::calc {
 // 1 (no known exception), 2 (exception applies), 3 (disability), 4 (death) and 5
 // (prohibited transaction); the exceptions are claimed on that form.
 bool IsEarlyDistributionCode(char code);
+// The early-distribution mark a copy publishes: taxed (a code 1 or 5) or excepted (only codes
+// 2, 3 and 4).
+inline constexpr int kTaxedEarly = 1;
+inline constexpr int kExceptedEarly = 2;
 // True when one of box 7's codes (up to two characters) is `code`.
 bool HasDistributionCode(std::string_view codes, char code);
 

@@ -344,5 +344,25 @@ TEST_F(PrintCommandTest, ScriptSessionsReadTheFixedClock) {
   EXPECT_EQ(err_.str(), "kelvra: KELVRA_CLOCK must read YYYY-MM-DD HH:MM, not tomorrow\n");
 }
 
+// An early IRA distribution (code 1) of $10,000 brings in the owner's Form 5329: the return
+// saves, loads again with the form, and prints it with the 10% tax on line 13 and on Form 1040
+// line 51.
+TEST_F(PrintCommandTest, AnEarlyDistributionsForm5329IsSavedLoadedAndPrinted) {
+  const std::string file = Save("EARLY", R"({"name": "EARLY", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1",
+      "L6A": "X", "FIRST_NAME": "ANN", "LAST_NAME": "EARLY"}},
+      {"form": "W-2", "fields": {"OWNER": "1", "BOX1": "30000"}},
+      {"form": "1099-R", "fields": {"OWNER": "1", "BOX1": "10000", "BOX7": "1", "IRA_SEP": "X"}}]})");
+  ASSERT_EQ(Run({"export", file}), kDone) << err_.str();
+  const std::string exported = out_.str();
+  EXPECT_NE(exported.find("\"type\": 29,"), std::string::npos) << exported;
+  ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-"}), kDone) << err_.str();
+  const std::string printed = out_.str();
+  EXPECT_NE(printed.find("Form 5329  Additional Taxes Attributable"), std::string::npos) << printed;
+  EXPECT_NE(LineWith(printed, "10 Early distributions included").find("10,000.00"), std::string::npos) << printed;
+  EXPECT_NE(LineWith(printed, "13 Tax due. Enter 10% of line 12").find("1,000.00"), std::string::npos) << printed;
+  EXPECT_NE(LineWith(printed, "ANN EARLY").find("ANN EARLY"), std::string::npos);
+  EXPECT_NE(LineWith(printed, "51 Tax on qualified retirement plans").find("1,000.00"), std::string::npos) << printed;
+}
+
 }  // namespace
 }  // namespace kelvra::cli

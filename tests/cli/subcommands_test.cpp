@@ -230,10 +230,9 @@ TEST_F(SubcommandsTest, CheckNamesTheFiguresTooLargeToKeep) {
   EXPECT_NE(err_.str().find(": too large to keep: 1040: "), std::string::npos) << err_.str();
 }
 
-// An early distribution calls for Form 5329, which has no screen yet: the calculation does not
-// add it. Capital gain distributions above the 28% bracket call for Schedule D, which is added
-// and saved with the return.
-TEST_F(SubcommandsTest, TheCalculationAddsScheduleDButNoFormThatHasNoScreen) {
+// An early distribution calls for Form 5329 and capital gain distributions above the 28%
+// bracket for Schedule D: the calculation adds both, and both are saved with the return.
+TEST_F(SubcommandsTest, TheCalculationAddsScheduleDAndForm5329AndSavesThem) {
   const fs::path json = home_ / "noscreen.json";
   std::ofstream(json) << R"({"name": "NOSCREEN", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1", "L6A": "X"}},
       {"form": "W-2", "fields": {"OWNER": "1", "BOX1": "90000"}},
@@ -247,7 +246,7 @@ TEST_F(SubcommandsTest, TheCalculationAddsScheduleDButNoFormThatHasNoScreen) {
   ASSERT_EQ(Run({"export", file.string()}), kDone) << err_.str();
   const std::string exported = out_.str();
   EXPECT_NE(exported.find("\"type\": 7,"), std::string::npos) << exported;   // Schedule D
-  EXPECT_EQ(exported.find("\"type\": 29,"), std::string::npos) << exported;  // Form 5329
+  EXPECT_NE(exported.find("\"type\": 29,"), std::string::npos) << exported;  // Form 5329
   EXPECT_NE(exported.find("\"type\": 44,"), std::string::npos) << exported;
 }
 
