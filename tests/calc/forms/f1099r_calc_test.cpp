@@ -66,26 +66,29 @@ TEST_F(Form1099RCalcTest, CodesAndBoxesMarkTheKindOfDistribution) {
     const char* codes;
     bool ira, disabilityBox, total;
     Amount capitalGain;
-    bool isIra, isDisability, isLumpSum, isEarly;
+    bool isIra, isDisability, isLumpSum;
+    Amount early;  // 1 taxed, 2 excepted by the payer's code
     Amount publishedGain, ordinary;
   };
   for (const Case& c : {
-           Case{"7", false, false, false, 0, false, false, false, false, 0, 0},
-           Case{"7", true, false, false, 0, true, false, false, false, 0, 0},
-           Case{"1", true, false, false, 0, true, false, false, true, 0, 0},
-           Case{"2", false, false, false, 0, false, false, false, true, 0, 0},
-           Case{"5", true, false, false, 0, true, false, false, true, 0, 0},
-           Case{"6", false, false, false, 0, false, false, false, false, 0, 0},
+           Case{"7", false, false, false, 0, false, false, false, 0, 0, 0},
+           Case{"7", true, false, false, 0, true, false, false, 0, 0, 0},
+           Case{"1", true, false, false, 0, true, false, false, 1, 0, 0},
+           Case{"2", false, false, false, 0, false, false, false, 2, 0, 0},
+           Case{"5", true, false, false, 0, true, false, false, 1, 0, 0},
+           Case{"6", false, false, false, 0, false, false, false, 0, 0, 0},
            // Disability: code 3 and the box, both.
-           Case{"3", false, true, false, 0, false, true, false, true, 0, 0},
-           Case{"3", false, false, false, 0, false, false, false, true, 0, 0},
-           Case{"7", false, true, false, 0, false, false, false, false, 0, 0},
+           Case{"3", false, true, false, 0, false, true, false, 2, 0, 0},
+           Case{"3", false, false, false, 0, false, false, false, 2, 0, 0},
+           Case{"7", false, true, false, 0, false, false, false, 0, 0, 0},
            // Lump sums: the whole plan paid with a capital gain part, not from an IRA.
-           Case{"7A", false, false, true, 200'000, false, false, true, false, 200'000, 800'000},
-           Case{"7A", false, false, true, 0, false, false, false, false, 0, 0},
-           Case{"7A", false, false, false, 200'000, false, false, false, false, 0, 0},
-           Case{"7", true, false, true, 200'000, true, false, false, false, 0, 0},
-           Case{"4a", false, false, true, 1'500'000, false, false, true, true, 1'500'000, 0},
+           Case{"7A", false, false, true, 200'000, false, false, true, 0, 200'000, 800'000},
+           Case{"7A", false, false, true, 0, false, false, false, 0, 0, 0},
+           Case{"7A", false, false, false, 200'000, false, false, false, 0, 0, 0},
+           Case{"7", true, false, true, 200'000, true, false, false, 0, 0, 0},
+           Case{"4a", false, false, true, 1'500'000, false, false, true, 2, 1'500'000, 0},
+           // A taxed code beside an excepted one leaves the distribution taxed.
+           Case{"21", false, false, false, 0, false, false, false, 1, 0, 0},
        }) {
     const int index = Add1099R();
     Enter(index, r::BOX1, 1'000'000);
@@ -100,7 +103,7 @@ TEST_F(Form1099RCalcTest, CodesAndBoxesMarkTheKindOfDistribution) {
     EXPECT_EQ(Published(r1099_summary::kIra), c.isIra ? 1 : 0) << what;
     EXPECT_EQ(Published(r1099_summary::kDisability), c.isDisability ? 1 : 0) << what;
     EXPECT_EQ(Published(r1099_summary::kLumpSum), c.isLumpSum ? 1 : 0) << what;
-    EXPECT_EQ(Published(r1099_summary::kEarly), c.isEarly ? 1 : 0) << what;
+    EXPECT_EQ(Published(r1099_summary::kEarly), c.early) << what;
     EXPECT_EQ(Published(r1099_summary::kCapitalGain), c.publishedGain) << what;
     EXPECT_EQ(Published(r1099_summary::kOrdinary), c.ordinary) << what;
   }
