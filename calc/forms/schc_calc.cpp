@@ -6,6 +6,7 @@
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
+#include "calc/forms/f8829_calc.h"
 #include "calc/forms/statutory_employee.h"
 #include "calc/main_lines.h"
 #include "calc/owner_details.h"
@@ -73,6 +74,8 @@ void CalcScheduleC(core::System& sys, int copy) {
                                schc::L19,  schc::L20A, schc::L20B, schc::L21,  schc::L22,  schc::L23,
                                schc::L24A, schc::L24D, schc::L25,  schc::L26,  schc::L27}));
   const Amount tentative = lines.Put(schc::L29, grossIncome - expenses);
+  // The home office's deduction is limited by the tentative profit.
+  if (const auto home = ComputeHomeOffice(sys, copy, tentative)) lines.Supply(schc::L30, *home);
   const Amount profit = lines.Put(schc::L31, tentative - lines.Value(schc::L30));
 
   Publish(sys, kScheduleCSummary, copy, schc_summary::kOwner, owner);

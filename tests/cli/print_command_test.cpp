@@ -332,6 +332,41 @@ TEST_F(PrintCommandTest, AMissingPrintFileOrReturnIsAFileErrorAndLeavesNoListFil
   EXPECT_FALSE(fs::exists(target));
 }
 
+// A return with the business-use and deduction forms (two moves, investment interest, a home
+// office on a Schedule C) saved, read back and printed: Draft puts each form's figures on its
+// lines, and the other modes print it too.
+TEST_F(PrintCommandTest, MovingInterestAndHomeOfficeFormsSaveLoadAndPrintInEveryMode) {
+  const std::string file = Save("DEDUCT", R"({"name": "DEDUCT", "copies": [
+      {"type": 1, "fields": {"FIRST_NAME": "JOHN Q", "LAST_NAME": "SMITH", "FILING_STATUS": "1", "L8A": "400"}},
+      {"form": "Sch A", "parent": {"type": 1, "field": "L34"}, "fields": {"L9A": "5000"}},
+      {"form": "3903", "parent": {"form": "Sch A", "field": "L18"}, "fields": {"L1": "60", "L4": "1200", "L6": "100"}},
+      {"form": "3903", "parent": {"form": "Sch A", "field": "L18"}, "fields": {"L1": "20", "L4": "300"}},
+      {"form": "4952", "parent": {"form": "Sch A", "field": "L11"}, "fields": {"L1_PAID": "1000"}},
+      {"form": "Sch C", "parent": {"type": 1, "field": "L12"}, "fields": {"OWNER": "1", "L1": "20000"}},
+      {"form": "8829", "parent": {"form": "Sch C", "field": "L30"},
+       "fields": {"L1": "200", "L2": "2000", "L19B": "20000", "IN_SERVICE": "06-15-90", "L35": "100000", "L36": "20000"}}]})");
+  ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-"}), kDone) << err_.str();
+  const std::string printed = out_.str();
+  const std::pair<const char*, const char*> lines[] = {
+      {"This is your moving expense deduction", "1,280.00"},  // the first move; the second fails the test
+      {"line 3 or 6. See instructions", "400.00"},
+      {"to 1994. Subtract line 6 from line 3", "600.00"},
+      {"33 from line 32. Enter here and on Schedule C", "2,254.00"},
+      {"and on line 28 above", "254.00"},
+  };
+  for (const auto& [text, value] : lines) {
+    // The figure stands on the line itself or on the one below it.
+    const std::size_t at = printed.find(text);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NE(printed.substr(at, 160).find(value), std::string::npos) << text << ": " << printed.substr(at, 160);
+  }
+  for (const char* mode : {"data", "laser", "graphic"}) {
+    const fs::path target = home_ / "lists" / (std::string(mode) + ".out");
+    EXPECT_EQ(Run({"print", file, "--mode", mode, "--to", target.string()}), kDone) << mode << ": " << err_.str();
+    EXPECT_NE(ReadAll(target).find("2,254.00"), std::string::npos) << mode;
+  }
+}
+
 TEST_F(PrintCommandTest, ScriptSessionsReadTheFixedClock) {
   Session session(Environment("1994-04-15 10:30"));
   const platform::LocalTime now = session.sys().host.clock.Now();
