@@ -209,6 +209,12 @@ void ComputeItemizedDeductions(core::System& sys, const CalcTable& routines) {
   AddWhenMissing(sys, forms::type::SCHA, Total(sys, totals::kK1Portfolio) != 0);
   ComputeEachCopy(sys, forms::type::F4952, routines);
   ComputeEachCopy(sys, forms::type::F3903, routines);
+  // The casualty loss passes 10% of adjusted gross income, known only now: the form is
+  // computed again, and a loss it leaves calls for a Schedule A.
+  ComputeEachCopy(sys, forms::type::F4684, routines);
+  AddWhenMissing(sys, forms::type::SCHA,
+                 HasCopy(sys, forms::type::F4684) &&
+                     SumPublished(sys, kForm4684Summary, f4684_summary::kScheduleA) > 0);
   ComputeEachCopy(sys, forms::type::SCHA, routines);
   // Schedule A writes its total beside line 34; without it nothing is itemized.
   if (!HasCopy(sys, forms::type::SCHA)) MainLines(sys).Put(f1040::L34_ITEMIZED, 0);

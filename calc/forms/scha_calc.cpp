@@ -124,6 +124,7 @@ void CalcScheduleA(core::System& sys, int) {
   // The forms attached to a line give it their deductions.
   for (const auto& [line, form, slot] :
        {std::tuple{A::L11, forms::type::F4952, int{f4952_summary::kDeduction}},
+        std::tuple{A::L17_FORM4684, forms::type::F4684, int{f4684_summary::kScheduleA}},
         std::tuple{A::L18, forms::type::F3903, int{f3903_summary::kDeduction}}}) {
     if (HasCopy(sys, form)) a.Supply(line, SumPublished(sys, form, slot));
   }

@@ -1,0 +1,19 @@
+// Form 4684, casualties and thefts of personal-use property: each item's loss (the smaller of
+// its basis and its fall in value, less reimbursements) with the $100 floor per item, the
+// gains where reimbursements exceed the basis, and the net loss beyond 10% of adjusted gross
+// income for Schedule A or the net gain for Schedule D.
+#pragma once
+
+#include "calc/amount.h"
+#include "core/system.h"
+
+namespace kelvra::calc {
+
+// The part of each item's loss that is not deductible.
+inline constexpr Amount kCasualtyFloor = 10'000;
+// The share of adjusted gross income, in hundredths of a percent, that the net loss must pass.
+inline constexpr std::int32_t kCasualtyIncomeRate = 1000;
+
+void CalcForm4684(core::System& sys, int copy);
+
+}  // namespace kelvra::calc
