@@ -53,9 +53,11 @@ TEST(ToolkitPrintScreen, ATerminalIsLookedAtEveryFewMillisecondsAndFirstAtOnce) 
   constexpr int kCalls = 200'000;
   for (int i = 0; i < kCalls; ++i) EXPECT_FALSE(s.screen.PolledKey());
   const auto elapsed = std::chrono::steady_clock::now() - start;
-  // One look per 10 ms that passed, and one more for the interval under way.
+  // At most one look per 10 ms interval the loop touched: the whole intervals that passed, the
+  // one under way, and one more for the interval the loop started in (its start need not fall
+  // on a look).
   const auto intervals = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10;
-  EXPECT_LE(s.keys.looks - 1, intervals + 1);
+  EXPECT_LE(s.keys.looks - 1, intervals + 2);
   EXPECT_LT(s.keys.looks, kCalls / 64);
 
   // An Esc typed now is seen within the next interval.
