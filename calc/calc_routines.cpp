@@ -73,6 +73,8 @@ constexpr CalcTable BuildTable() {
   add(forms::type::F2119, CalcForm2119);
   add(forms::type::F6252, CalcForm6252);
   add(forms::type::F4684, CalcForm4684);
+  add(forms::type::F4562, CalcForm4562);
+  add(forms::type::ASSET, CalcAsset);
   // The other types' computations are added with their forms; until then their copies keep
   // the values they have.
   return table;

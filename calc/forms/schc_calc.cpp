@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calc/attached_copies.h"
 #include "calc/checked_box.h"
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
@@ -43,6 +44,14 @@ Amount OtherExpenses(FormLines& lines) {
   return lines.Put(schc::L27, lines.Put(schc::L46, total));
 }
 
+// Line 20 of every Form 4562 attached to this copy.
+Amount Form4562Depreciation(core::System& sys, int copy) {
+  std::array<Amount, kForm4562Summary.copies> values{};
+  for (int n = 1; n <= kForm4562Summary.copies; ++n)
+    values[static_cast<std::size_t>(n - 1)] = SummaryValue(sys, kForm4562Summary, n, f4562_summary::kDepreciation);
+  return SumAttachedCopies(sys, kForm4562Summary.formType, schc::kFormType, static_cast<std::uint8_t>(copy), values);
+}
+
 }  // namespace
 
 void CalcScheduleC(core::System& sys, int copy) {
@@ -62,8 +71,9 @@ void CalcScheduleC(core::System& sys, int copy) {
   const Amount grossProfit = lines.Put(schc::L5, net - cost);
   const Amount grossIncome = lines.Put(schc::L7, grossProfit + lines.Value(schc::L6));
 
-  // Part II. Line 13 keeps its place for the depreciation of the attached Forms 4562; until
-  // they publish it, it counts as entered.
+  // Part II. Line 13 is the depreciation of the Forms 4562 attached to it; without one it
+  // counts as entered.
+  if (lines.State(schc::L13) != 0) lines.Supply(schc::L13, Form4562Depreciation(sys, copy));
   const Amount meals = lines.Value(schc::L24B);
   const Amount disallowed = lines.Put(schc::L24C, ApplyRate(meals, kMealsDisallowedRate, roundToDollars));
   lines.Put(schc::L24D, meals - disallowed);

@@ -1,0 +1,56 @@
+#include "calc/forms/asset_calc.h"
+
+#include "calc/depreciation/depreciate_asset.h"
+#include "calc/form_lines.h"
+#include "forms/asset_fields.h"
+
+namespace kelvra::calc {
+
+namespace {
+
+namespace asset = forms::asset;
+
+// A one-character entry as the record keeps it ('Y', 'N' or blank; a NUL never typed is blank).
+char Mark(FormLines& lines, std::uint8_t field) {
+  const Amount v = lines.Value(field);
+  return v > ' ' && v < 127 ? static_cast<char>(v) : ' ';
+}
+
+}  // namespace
+
+AssetRecord ReadAssetRecord(FormLines& lines) {
+  AssetRecord a;
+  a.description = lines.Text(asset::DESCRIPTION);
+  a.inService = lines.Text(asset::IN_SERVICE);
+  // The method is typed as one digit; anything else is an invalid method the engine replaces.
+  const char method = Mark(lines, asset::METHOD);
+  a.method = method >= '0' && method <= '9' ? method - '0' : 0;
+  a.assetClass = static_cast<int>(lines.Value(asset::CLASS));
+  a.midQuarter = Mark(lines, asset::MID_QUARTER);
+  a.listed = Mark(lines, asset::LISTED);
+  a.passengerAutomobile = Mark(lines, asset::PASSENGER_AUTO);
+  a.disposed = Mark(lines, asset::DISPOSED);
+  a.disposalMonth = static_cast<int>(lines.Value(asset::DISPOSAL_MONTH));
+  a.cost = lines.Value(asset::COST);
+  a.businessUse = static_cast<std::int32_t>(lines.Value(asset::BUSINESS_USE));
+  a.earlierBasisReduction = lines.Value(asset::EARLIER_REDUCTION);
+  a.section179 = lines.Value(asset::SECTION_179);
+  a.salvage = lines.Value(asset::SALVAGE);
+  a.adsPeriod = lines.Text(asset::ADS_PERIOD);
+  return a;
+}
+
+void CalcAsset(core::System& sys, int) {
+  FormLines lines(sys, asset::kFormType);
+  const AssetRecord a = DepreciateAsset(ReadAssetRecord(lines), sys.options.RoundToDollars);
+  lines.PutText(asset::CONVENTION, a.convention);
+  lines.PutText(asset::METHOD_NAME, a.methodName);
+  lines.PutText(asset::RECOVERY_PERIOD, a.recoveryPeriod);
+  lines.Put(asset::RATE, a.rate);
+  lines.Put(asset::BASIS, a.basis);
+  lines.Put(asset::AUTO_LIMIT, a.automobileLimit);
+  lines.Put(asset::DEPRECIATION, a.depreciation);
+  lines.Put(asset::MINIMUM_TAX, a.minimumTaxAdjustment);
+}
+
+}  // namespace kelvra::calc
