@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "calc/copy_summary.h"
+#include "calc/forms/asset_calc.h"
+#include "calc/main_lines.h"
 #include "core/copy_selection.h"
 #include "core/form_binding.h"
 #include "core/join_path.h"
@@ -15,12 +17,14 @@
 #include "platform/dos_files.h"
 #include "platform/platform.h"
 #include "print/blank_forms.h"
+#include "print/depreciation_statement.h"
 #include "print/driver_channel.h"
 #include "print/driver_code_bytes.h"
 #include "print/driver_tables.h"
 #include "print/form_print_job.h"
 #include "print/init_string.h"
 #include "print/keyword_values.h"
+#include "print/name_lines.h"
 #include "print/page_output.h"
 #include "print/pdf_destination.h"
 #include "print/print_file.h"
@@ -263,6 +267,8 @@ class ReturnPrintRun {
     steps.printCopy = [this](int slot, char formClass) { return PrintCopy(slot, formClass); };
     steps.personOf = [this](int slot) { return PersonOfCopy(sys_, slot); };
     steps.nothingToPrint = [this] { ui::ShowMessage(sys_.tk, ui::msg::kNothingToPrint); };
+    steps.printStatements = [this] { return PrintStatements(); };
+    steps.hasStatements = [this] { return sys_.forms[forms::type::ASSET].CopyCount > 0; };
     if (sys_.upper.PickFormsToPrint) {
       steps.pickForms = [this](PrintMarks& chosen) { return sys_.upper.PickFormsToPrint(sys_, chosen); };
     }
@@ -351,6 +357,19 @@ class ReturnPrintRun {
     };
     pass_.setSuppress = [this](bool on) { page_.State().suppressNext = on; };
     keywords_ = MakeKeywordSource(sys_, pass_);
+  }
+
+  // The statements at their place in the print order: on paper, the depreciation statement
+  // of the return's assets.
+  int PrintStatements() {
+    if (settings_.Electronic()) return 0;
+    const std::vector<calc::ReturnAsset> assets = calc::ReturnAssets(sys_);
+    if (assets.empty()) return 0;
+    calc::MainLines main(sys_);
+    const std::string ssn = main.Text(forms::f1040::SSN);
+    const std::string& form = sys_.forms[forms::type::F4562].DisplayName;
+    PrintDepreciationStatement(channel_, page_, DepreciationStatementPages(assets, BuildNameLines(sys_).joint, ssn, form));
+    return 0;
   }
 
   int PrintCopy(int slot, char formClass) {

@@ -171,6 +171,13 @@ std::string_view RecoveryPeriodText(int assetClass) {
   return assetClass >= 0 && assetClass <= kLastAssetClass ? kPeriods[static_cast<std::size_t>(assetClass)] : "";
 }
 
+std::string_view ClassName(int assetClass) {
+  static constexpr std::array<std::string_view, 18> kNames = {
+      "",        "MACR3yr", "MACR5yr", "MACR7yr", "MAC10yr", "MAC15yr", "MAC20yr", "MAC27.5", "MAC31.5",
+      "MAC39yr", "",        "ACRS3yr", "ACRS5yr", "ACR10yr", "ACR15yr", "ACR18yr", "ACR19yr", "ACR15yr"};
+  return assetClass >= 0 && assetClass <= kLastAssetClass ? kNames[static_cast<std::size_t>(assetClass)] : "";
+}
+
 Amount AutomobileCap(int yearOfService) {
   if (yearOfService >= 93) return 286'000;
   if (yearOfService == 92) return 440'000;

@@ -18,6 +18,8 @@ AssetRecord DepreciateAsset(AssetRecord asset, char roundToDollars);
 // The name Form 4562 shows for a method (1..8), and the recovery period text of a class.
 std::string_view MethodName(int method);
 std::string_view RecoveryPeriodText(int assetClass);
+// The class's name on the depreciation statement ("MACR5yr", "ACR19yr"); blank for 0 and 10.
+std::string_view ClassName(int assetClass);
 
 // The 1993 cap on depreciation and section 179 together of a passenger automobile, by its
 // two-digit year of service, for 100% business use.

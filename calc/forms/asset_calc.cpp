@@ -1,8 +1,13 @@
 #include "calc/forms/asset_calc.h"
 
+#include <utility>
+
 #include "calc/depreciation/depreciate_asset.h"
 #include "calc/form_lines.h"
+#include "core/copy_selection.h"
+#include "core/form_access.h"
 #include "forms/asset_fields.h"
+#include "forms/form_types.h"
 
 namespace kelvra::calc {
 
@@ -51,6 +56,31 @@ void CalcAsset(core::System& sys, int) {
   lines.Put(asset::AUTO_LIMIT, a.automobileLimit);
   lines.Put(asset::DEPRECIATION, a.depreciation);
   lines.Put(asset::MINIMUM_TAX, a.minimumTaxAdjustment);
+}
+
+void ForEachAssetCopy(core::System& sys, const std::function<void(FormLines&, const core::FormCopy&)>& visit) {
+  const std::uint8_t t = forms::type::ASSET;
+  const int shown = sys.forms[t].CurrentCopy;
+  for (int n = 1; n <= sys.forms[t].CopyCount; ++n) {
+    const int index = core::FindCopy(sys, t, n);
+    if (index <= 0) break;
+    if (core::SelectCopy(sys, t, index) == 0) continue;
+    FormLines lines(sys, t);
+    visit(lines, sys.store.copies[static_cast<std::size_t>(index)]);
+  }
+  if (shown > 0) (void)core::SelectCopy(sys, t, shown);
+}
+
+std::vector<ReturnAsset> ReturnAssets(core::System& sys) {
+  std::vector<ReturnAsset> assets;
+  ForEachAssetCopy(sys, [&](FormLines& lines, const core::FormCopy& c) {
+    ReturnAsset a;
+    a.record = DepreciateAsset(ReadAssetRecord(lines), sys.options.RoundToDollars);
+    a.priorDepreciation = lines.Value(asset::PRIOR_DEPRECIATION);
+    a.form4562Copy = c.ParentType == forms::type::F4562 ? c.ParentOrdinal : 0;
+    assets.push_back(std::move(a));
+  });
+  return assets;
 }
 
 }  // namespace kelvra::calc

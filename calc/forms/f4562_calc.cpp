@@ -32,22 +32,12 @@ static_assert(f::S179_ELECTED_2 - f::S179_ELECTED_1 == kS179Stride);
 
 std::uint8_t At(int first, int stride, int row) { return static_cast<std::uint8_t>(first + stride * row); }
 
-// The assets attached to this copy, in the order of their copy numbers. Each asset is made live
-// to be read; the asset that was live is live again afterwards.
+// The assets attached to this copy, in the order of their copy numbers.
 std::vector<AssetRecord> AttachedAssets(core::System& sys, int copy) {
   std::vector<AssetRecord> assets;
-  const std::uint8_t t = forms::type::ASSET;
-  const int shown = sys.forms[t].CurrentCopy;
-  for (int n = 1; n <= sys.forms[t].CopyCount; ++n) {
-    const int index = core::FindCopy(sys, t, n);
-    if (index <= 0) break;
-    const core::FormCopy& c = sys.store.copies[static_cast<std::size_t>(index)];
-    if (c.ParentType != f::kFormType || c.ParentOrdinal != copy) continue;
-    if (core::SelectCopy(sys, t, index) == 0) continue;
-    FormLines lines(sys, t);
-    assets.push_back(ReadAssetRecord(lines));
-  }
-  if (shown > 0) (void)core::SelectCopy(sys, t, shown);
+  ForEachAssetCopy(sys, [&](FormLines& lines, const core::FormCopy& c) {
+    if (c.ParentType == f::kFormType && c.ParentOrdinal == copy) assets.push_back(ReadAssetRecord(lines));
+  });
   return assets;
 }
 
