@@ -245,7 +245,16 @@ void CalcScheduleD(core::System& sys, int) {
 }
 
 void SettleScheduleDWorksheets(core::System& sys) {
-  if (!HasCopy(sys, D::kFormType)) return;
+  if (!HasCopy(sys, D::kFormType)) {
+    // Without the schedule no worksheet figures line 38: one left alone goes (unless it is
+    // being edited), and the tax a deleted one gave goes with it.
+    if (HasCopy(sys, forms::type::SCHDTAX)) RemoveAddedCopy(sys, core::FindCopy(sys, forms::type::SCHDTAX, 1));
+    if (!HasCopy(sys, forms::type::SCHDTAX)) {
+      ClearSummaryTable(sys, kCapitalGainTaxSummary);
+      MainLines(sys).Put(forms::f1040::L38_CGTW, 0);
+    }
+    return;
+  }
   const Amount netShort = SummaryValue(sys, kScheduleDSummary, 1, schd_summary::kNetShortTerm);
   const Amount netLong = SummaryValue(sys, kScheduleDSummary, 1, schd_summary::kNetLongTerm);
   const Amount combined = SummaryValue(sys, kScheduleDSummary, 1, schd_summary::kCombined);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/copy_summary.h"
+#include "core/copy_delete.h"
 #include "forms/caploss_fields.h"
 #include "forms/f1040_fields.h"
 #include "forms/form_types.h"
@@ -196,6 +197,19 @@ TEST_F(ScheduleDCalcTest, TheWorksheetGoesWhenTheGainDoesUnlessItIsBeingEdited) 
   EXPECT_EQ(CountOf(forms::type::SCHDTAX), 0);
   EXPECT_EQ(Value(0, f1040::L38_CGTW), 0);
   EXPECT_EQ(Value(schd, D::CGTW_TAX), 0);
+}
+
+TEST_F(ScheduleDCalcTest, ADeletedScheduleTakesItsWorksheetTaxFromLine38) {
+  const int schd = StartReturn('1', 6'000'000, 6'000'000);
+  Sale(schd, true, 0, 1'500'000, 500'000);
+  Compute(schd);
+  ASSERT_GT(Value(0, f1040::L38_CGTW), 0);
+  ASSERT_EQ(core::DeleteCopy(sys, schd, true), 1);  // the worksheets hanging from it go too
+  core::CompactCopyTable(sys);
+  ASSERT_EQ(CountOf(forms::type::SCHDTAX), 0);
+  RecalcAll();
+  EXPECT_EQ(Value(0, f1040::L38_CGTW), 0);
+  EXPECT_NE(Value(0, f1040::L38C), 'X');
 }
 
 TEST_F(ScheduleDCalcTest, DetailListsAreNettedAcrossCopiesWithTheOwnRows) {
