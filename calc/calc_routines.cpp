@@ -32,6 +32,7 @@ constexpr CalcTable BuildTable() {
   add(forms::type::F3903, CalcForm3903);
   add(forms::type::F4952, CalcForm4952);
   add(forms::type::F8829, CalcForm8829);
+  add(forms::type::F4562H, CalcHomeDepreciationLine);
   add(forms::type::F8615, CalcForm8615);
   add(forms::type::F5329, CalcForm5329);
   add(forms::type::F8814, CalcForm8814);

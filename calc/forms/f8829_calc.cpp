@@ -53,7 +53,8 @@ Amount HomeDepreciation(FormLines& lines, std::int32_t percentage, char round) {
     if (!rate.empty()) lines.PutText(f::L39, rate);
   }
   const std::int32_t rate = RealPropertyRateThousandths(lines.Text(f::L39));
-  return lines.Put(f::L40, ApplyThousandths(basis, rate, round));
+  // The home's Form 4562 line hangs from line 40 and shows what is figured here.
+  return lines.Supply(f::L40, ApplyThousandths(basis, rate, round));
 }
 
 }  // namespace
@@ -96,6 +97,8 @@ void CalcForm8829(core::System& sys, int copy) {
   Publish(sys, kForm8829Summary, copy, f8829_summary::kDeduction, deduction);
   Publish(sys, kForm8829Summary, copy, f8829_summary::kBusinessBasis, lines.Value(f::L38));
   Publish(sys, kForm8829Summary, copy, f8829_summary::kDepreciation, depreciation);
+  const std::int32_t inService = DayNumber(lines.Text(f::IN_SERVICE));
+  Publish(sys, kForm8829Summary, copy, f8829_summary::kThirtyNineYears, inService > DayNumber("05-12-93") ? 1 : 0);
 }
 
 std::optional<Amount> ComputeHomeOffice(core::System& sys, int scheduleCopy, Amount tentativeProfit) {

@@ -333,7 +333,7 @@ TEST_F(PrintCommandTest, AMissingPrintFileOrReturnIsAFileErrorAndLeavesNoListFil
 }
 
 // A return with the business-use and deduction forms (two moves, investment interest, a home
-// office on a Schedule C) saved, read back and printed: Draft puts each form's figures on its
+// office on a Schedule C with its Form 4562 line) saved, read back and printed: Draft puts each form's figures on its
 // lines, and the other modes print it too.
 TEST_F(PrintCommandTest, MovingInterestAndHomeOfficeFormsSaveLoadAndPrintInEveryMode) {
   const std::string file = Save("DEDUCT", R"({"name": "DEDUCT", "copies": [
@@ -344,7 +344,8 @@ TEST_F(PrintCommandTest, MovingInterestAndHomeOfficeFormsSaveLoadAndPrintInEvery
       {"form": "4952", "parent": {"form": "Sch A", "field": "L11"}, "fields": {"L1_PAID": "1000"}},
       {"form": "Sch C", "parent": {"type": 1, "field": "L12"}, "fields": {"OWNER": "1", "L1": "20000"}},
       {"form": "8829", "parent": {"form": "Sch C", "field": "L30"},
-       "fields": {"L1": "200", "L2": "2000", "L19B": "20000", "IN_SERVICE": "06-15-90", "L35": "100000", "L36": "20000"}}]})");
+       "fields": {"L1": "200", "L2": "2000", "L19B": "20000", "IN_SERVICE": "06-15-90", "L35": "100000", "L36": "20000"}},
+      {"form": "4562 Home", "parent": {"form": "8829", "field": "L40"}}]})");
   ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-"}), kDone) << err_.str();
   const std::string printed = out_.str();
   const std::pair<const char*, const char*> lines[] = {
@@ -353,6 +354,7 @@ TEST_F(PrintCommandTest, MovingInterestAndHomeOfficeFormsSaveLoadAndPrintInEvery
       {"to 1994. Subtract line 6 from line 3", "600.00"},
       {"33 from line 32. Enter here and on Schedule C", "2,254.00"},
       {"and on line 28 above", "254.00"},
+      {"(g) Depreciation deduction (Form 8829, line 40)", "254.00"},
   };
   for (const auto& [text, value] : lines) {
     // The figure stands on the line itself or on the one below it.

@@ -3,10 +3,13 @@
 // deduction on Schedule C line 30.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "calc/calc_routines.h"
 #include "calc/copy_summary.h"
 #include "calc/forms/f8829_calc.h"
 #include "forms/f1040_fields.h"
+#include "forms/f4562h_fields.h"
 #include "forms/f8829_fields.h"
 #include "forms/schc_fields.h"
 #include "tests/calc/compiled_return_fixture.h"
@@ -103,6 +106,23 @@ TEST_F(Form8829Test, DayCareHoursAndTheDateOfServiceSetThePercentages) {
   EnterText(home, f8829::L39, "3.5");
   ComputeWithProfit(10'000'000);
   EXPECT_EQ(Value(home, f8829::L40), 21'875);
+}
+
+TEST_F(Form8829Test, TheHomesForm4562LineTakesItsBasisDepreciationAndRecoveryPeriod) {
+  const int line = Add(forms::f4562h::kFormType, f8829::L40, home);
+  EnterOffice();
+  for (const auto& [date, period, depreciation] : {std::tuple{"06-15-90", "31.5", Amount{25'400}},
+                                                   std::tuple{"05-12-93", "31.5", Amount{15'872}},
+                                                   std::tuple{"05-13-93", "39.0", Amount{12'840}}}) {
+    SCOPED_TRACE(date);
+    EnterText(home, f8829::IN_SERVICE, date);
+    ComputeWithProfit(1'000'000);
+    Live(line);
+    CalcCopy(sys, line);
+    EXPECT_EQ(Value(line, forms::f4562h::BASIS), 800'000);
+    EXPECT_EQ(Value(line, forms::f4562h::DEPRECIATION), depreciation);
+    EXPECT_EQ(Lines(forms::f4562h::kFormType).Text(forms::f4562h::RECOVERY_PERIOD), period);
+  }
 }
 
 }  // namespace
