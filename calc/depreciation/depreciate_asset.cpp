@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "calc/day_number.h"
 #include "calc/depreciation/depreciation_rate.h"
 #include "calc/rounding.h"
 
@@ -21,15 +20,6 @@ constexpr int kFirstGrowingOld125 = 86;  // 125% runs on the balance from 1986 o
 
 bool IsRealProperty(int c) { return c >= kClassResidential && c <= kClassMacrs39; }
 bool IsMacrsMethod(int m) { return m >= kMethod150DB && m <= kMethodMacrsSL; }
-
-// Two-character number at position at of the text, 0 when it is not two digits.
-int TwoDigits(std::string_view text, std::size_t at) {
-  if (text.size() < at + 2) return 0;
-  const char a = text[at];
-  const char b = text[at + 1];
-  if (a < '0' || a > '9' || b < '0' || b > '9') return 0;
-  return (a - '0') * 10 + (b - '0');
-}
 
 // A MACRS class for an ACRS class, when a MACRS method was chosen.
 int MacrsClassFor(int c) {
@@ -100,7 +90,8 @@ Amount CapFor(const AssetRecord& a, int year, char roundToDollars) {
   return ApplyRate(AutomobileCap(year), a.businessUse, roundToDollars);
 }
 
-void Normalise(AssetRecord& a, int year) {
+void Normalise(AssetRecord& a, const ServiceDate& date) {
+  const int year = date.year;
   if (a.assetClass < 0 || a.assetClass > kLastAssetClass) a.assetClass = kClassNone;
   if (a.businessUse == 0) a.businessUse = kFullUse;
   if (a.listed == 'Y' && a.businessUse <= kHalfUse)
@@ -116,7 +107,9 @@ void Normalise(AssetRecord& a, int year) {
       a.method = kMethod150DB;
   }
   if (a.method == kMethodAcrs) a.assetClass = AcrsClassFor(a.assetClass);
-  if (a.assetClass == kClassNonresidential && DayNumber(a.inService) > DayNumber("05-12-93"))
+  // Nonresidential real property placed in service after May 12, 1993 has 39 years.
+  const bool after0512 = date.year > 93 || (date.year == 93 && (date.month > 5 || (date.month == 5 && date.day > 12)));
+  if (a.assetClass == kClassNonresidential && after0512)
     a.assetClass = kClassMacrs39;
   // Real property is recovered by straight line whatever method was entered.
   if (IsRealProperty(a.assetClass) &&
@@ -178,6 +171,15 @@ std::string_view ClassName(int assetClass) {
   return assetClass >= 0 && assetClass <= kLastAssetClass ? kNames[static_cast<std::size_t>(assetClass)] : "";
 }
 
+ServiceDate ReadServiceDate(std::string_view text) {
+  std::string digits;
+  for (const char c : text)
+    if (c >= '0' && c <= '9') digits += c;
+  if (digits.size() != 6) return {};
+  const auto two = [&](std::size_t at) { return (digits[at] - '0') * 10 + (digits[at + 1] - '0'); };
+  return {two(0), two(2), two(4)};
+}
+
 Amount AutomobileCap(int yearOfService) {
   if (yearOfService >= 93) return 286'000;
   if (yearOfService == 92) return 440'000;
@@ -187,9 +189,10 @@ Amount AutomobileCap(int yearOfService) {
 }
 
 AssetRecord DepreciateAsset(AssetRecord a, char roundToDollars) {
-  const int month = TwoDigits(a.inService, 0);
-  const int year = TwoDigits(a.inService, 6);
-  Normalise(a, year);
+  const ServiceDate date = ReadServiceDate(a.inService);
+  const int month = date.month;
+  const int year = date.year;
+  Normalise(a, date);
 
   a.methodName = MethodName(a.method);
   a.recoveryPeriod = RecoveryPeriodText(a.assetClass);

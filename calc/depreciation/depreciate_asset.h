@@ -21,6 +21,13 @@ std::string_view RecoveryPeriodText(int assetClass);
 // The class's name on the depreciation statement ("MACR5yr", "ACR19yr"); blank for 0 and 10.
 std::string_view ClassName(int assetClass);
 
+// The month, day and two-digit year of an in-service date, read from its digits whatever
+// separates them ("03-15-93", "03/15/93" and "031593" alike); all 0 when it has not six digits.
+struct ServiceDate {
+  int month = 0, day = 0, year = 0;
+};
+ServiceDate ReadServiceDate(std::string_view text);
+
 // The 1993 cap on depreciation and section 179 together of a passenger automobile, by its
 // two-digit year of service, for 100% business use.
 Amount AutomobileCap(int yearOfService);

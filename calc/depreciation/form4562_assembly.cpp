@@ -21,11 +21,7 @@ struct RowRange {
   int count;
 };
 
-int YearOfService(const AssetRecord& a) {
-  const std::string& d = a.inService;
-  if (d.size() < 8 || d[6] < '0' || d[6] > '9' || d[7] < '0' || d[7] > '9') return 0;
-  return (d[6] - '0') * 10 + (d[7] - '0');
-}
+int YearOfService(const AssetRecord& a) { return ReadServiceDate(a.inService).year; }
 
 bool Listed(const AssetRecord& a) { return a.listed == 'Y'; }
 
