@@ -76,6 +76,8 @@ constexpr CalcTable BuildTable() {
   add(forms::type::F4684, CalcForm4684);
   add(forms::type::F4562, CalcForm4562);
   add(forms::type::ASSET, CalcAsset);
+  add(forms::type::F4797P, CalcForm4797Property);
+  add(forms::type::F4797, CalcForm4797);
   // The other types' computations are added with their forms; until then their copies keep
   // the values they have.
   return table;

@@ -110,7 +110,13 @@ void ComputeCapitalGains(core::System& sys, char filingStatus, const CalcTable& 
                                     SumPublished(sys, kForm6252Summary, f6252_summary::kRecapture);
   AddWhenMissing(sys, forms::type::F4797,
                  Total(sys, totals::kK1Section1231) != 0 || installmentFor4797 != 0);
+  ComputeEachCopy(sys, forms::type::F4797P, routines);
   ComputeEachCopy(sys, forms::type::F4797, routines);
+  // Form 4797's ordinary gain or loss is line 15; without the form the line stands as entered.
+  if (HasCopy(sys, forms::type::F4797)) {
+    MainLines(sys).Put(f1040::L15, SumPublished(sys, kForm4797Summary, f4797_summary::kOrdinaryGain));
+  }
+  AddWhenMissing(sys, forms::type::F4684, SumPublished(sys, kForm4797PropertySummary, f4797p_summary::kCasualty) != 0);
   ComputeEachCopy(sys, forms::type::F4684, routines);
   bool otherFormGain = false;
   for (int slot = 0; slot < kScheduleDInputs.slots; ++slot) {
