@@ -153,6 +153,11 @@ void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines) {
     ComputeEachCopy(sys, t, routines);
   }
   MainLines main(sys);
+  // The rental and royalty part of line 18 is the sum of the Schedule E page 1 copies' line 26;
+  // without a copy it counts as entered.
+  if (HasCopy(sys, kScheduleESummary.formType)) {
+    main.Supply(f1040::L18_SCHE, SumPublished(sys, kScheduleESummary, sche_summary::kResult));
+  }
   main.Put(f1040::L18, SumOf(main, {f1040::L18_SCHE, f1040::L18_SCHE2}));
 }
 

@@ -1,0 +1,88 @@
+#include "calc/forms/sche_calc.h"
+
+#include <array>
+
+#include "calc/copy_summary.h"
+#include "calc/form_lines.h"
+#include "forms/sche_fields.h"
+
+namespace kelvra::calc {
+
+namespace sche = forms::sche;
+
+namespace {
+
+constexpr int kProperties = 3;
+
+// The expense lines 5 to 18 of column A; a property's field is the column's plus its index.
+constexpr std::array<sche::Field, 14> kExpenses = {sche::L5_1,  sche::L6_1,  sche::L7_1,  sche::L8_1,  sche::L9_1,
+                                                   sche::L10_1, sche::L11_1, sche::L12_1, sche::L13_1, sche::L14_1,
+                                                   sche::L15_1, sche::L16_1, sche::L17_1, sche::L18_1};
+
+std::uint8_t Column(sche::Field first, int property) { return static_cast<std::uint8_t>(first + property); }
+
+bool IsYes(Amount answer) { return answer == 'Y' || answer == 'y'; }
+bool IsNo(Amount answer) { return answer == 'N' || answer == 'n'; }
+
+struct PropertyResult {
+  Amount income = 0;  // a positive line 22
+  Amount loss = 0;    // the loss counted on line 25, as a negative amount
+  bool passive = false;
+};
+
+PropertyResult ComputeProperty(FormLines& lines, int property) {
+  const Amount rents = lines.Value(Column(sche::L3_1, property));
+  const Amount royalties = lines.Value(Column(sche::L4_1, property));
+  Amount listed = 0;
+  for (const sche::Field f : kExpenses) listed += lines.Value(Column(f, property));
+  const Amount subtotal = lines.Put(Column(sche::L19_1, property), listed);
+  const Amount expenses = lines.Put(Column(sche::L21_1, property), subtotal + lines.Value(Column(sche::L20_1, property)));
+  const Amount net = lines.Put(Column(sche::L22_1, property), rents + royalties - expenses);
+
+  // A column without rents but with royalties is a royalty property: its loss goes to line
+  // 25 straight from line 22 and line 23 stays empty.
+  const bool rental = rents != 0 || royalties == 0;
+  PropertyResult result;
+  result.passive = IsPassiveProperty(lines.Value(Column(sche::PASSIVE_1, property)), rental);
+  if (net >= 0) {
+    lines.Put(Column(sche::L23_1, property), 0);
+    result.income = net;
+    return result;
+  }
+  if (!rental) {
+    lines.Put(Column(sche::L23_1, property), 0);
+    result.loss = net;
+    return result;
+  }
+  // A home used personally beyond the limit deducts its expenses only up to its rents.
+  const bool personalUse = IsYes(lines.Value(Column(sche::PERSONAL_USE_1, property)));
+  result.loss = lines.Put(Column(sche::L23_1, property), personalUse ? 0 : net);
+  return result;
+}
+
+}  // namespace
+
+bool IsPassiveProperty(Amount answer, bool rental) {
+  if (IsYes(answer)) return true;
+  if (IsNo(answer)) return false;
+  return rental;
+}
+
+void CalcScheduleE(core::System& sys, int copy) {
+  FormLines lines(sys, sche::kFormType);
+  Amount income = 0;
+  Amount losses = 0;
+  Amount nonpassive = 0;
+  for (int property = 0; property < kProperties; ++property) {
+    const PropertyResult r = ComputeProperty(lines, property);
+    income += r.income;
+    losses += r.loss;
+    if (!r.passive) nonpassive += r.income + r.loss;
+  }
+  const Amount total = lines.Put(sche::L26, lines.Put(sche::L24, income) + lines.Put(sche::L25, losses));
+
+  Publish(sys, kScheduleESummary, copy, sche_summary::kResult, total);
+  Publish(sys, kScheduleESummary, copy, sche_summary::kNonpassive, nonpassive);
+}
+
+}  // namespace kelvra::calc
