@@ -5,6 +5,7 @@
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
+#include "calc/forms/main_form_steps.h"
 #include "forms/f4797_fields.h"
 #include "forms/f4797p_fields.h"
 #include "forms/f6252_fields.h"
@@ -49,7 +50,7 @@ Amount SumOver(const core::System& sys, const SummaryTable& table, int slot, boo
 }
 
 Amount SumAll(const core::System& sys, const SummaryTable& table, int slot) {
-  return SumOver(sys, table, slot, [](Amount, Amount) { return true; }, -1);
+  return SumPublished(sys, table.formType, slot);
 }
 
 }  // namespace
