@@ -21,6 +21,20 @@ constexpr std::array<sche::Field, 14> kExpenses = {sche::L5_1,  sche::L6_1,  sch
 
 std::uint8_t Column(sche::Field first, int property) { return static_cast<std::uint8_t>(first + property); }
 
+// Line 20 of the Forms 4562 hung from one property's line 20 of this copy.
+Amount Form4562Depreciation(core::System& sys, int copy, std::uint8_t line) {
+  Amount sum = 0;
+  for (int i = 1; i <= sys.store.LastCopyIndex; ++i) {
+    const core::FormCopy& c = sys.store.copies[static_cast<std::size_t>(i)];
+    if (c.CopyType != kForm4562Summary.formType || c.ParentType != sche::kFormType || c.ParentOrdinal != copy ||
+        c.ParentField != line) {
+      continue;
+    }
+    sum += SummaryValue(sys, kForm4562Summary, c.Ordinal, f4562_summary::kDepreciation);
+  }
+  return sum;
+}
+
 bool IsYes(Amount answer) { return answer == 'Y' || answer == 'y'; }
 bool IsNo(Amount answer) { return answer == 'N' || answer == 'n'; }
 
@@ -30,12 +44,16 @@ struct PropertyResult {
   bool passive = false;
 };
 
-PropertyResult ComputeProperty(FormLines& lines, int property) {
+PropertyResult ComputeProperty(core::System& sys, int copy, FormLines& lines, int property) {
   const Amount rents = lines.Value(Column(sche::L3_1, property));
   const Amount royalties = lines.Value(Column(sche::L4_1, property));
   Amount listed = 0;
   for (const sche::Field f : kExpenses) listed += lines.Value(Column(f, property));
   const Amount subtotal = lines.Put(Column(sche::L19_1, property), listed);
+  // Line 20 is the depreciation of the Form 4562 attached to it; without one it counts as
+  // entered.
+  const std::uint8_t depreciation = Column(sche::L20_1, property);
+  if (lines.State(depreciation) != 0) lines.Supply(depreciation, Form4562Depreciation(sys, copy, depreciation));
   const Amount expenses = lines.Put(Column(sche::L21_1, property), subtotal + lines.Value(Column(sche::L20_1, property)));
   const Amount net = lines.Put(Column(sche::L22_1, property), rents + royalties - expenses);
 
@@ -74,7 +92,7 @@ void CalcScheduleE(core::System& sys, int copy) {
   Amount losses = 0;
   Amount nonpassive = 0;
   for (int property = 0; property < kProperties; ++property) {
-    const PropertyResult r = ComputeProperty(lines, property);
+    const PropertyResult r = ComputeProperty(sys, copy, lines, property);
     income += r.income;
     losses += r.loss;
     if (!r.passive) nonpassive += r.income + r.loss;

@@ -5,6 +5,7 @@
 #include "calc/copy_summary.h"
 #include "calc/main_lines.h"
 #include "forms/f1040_fields.h"
+#include "forms/form_types.h"
 #include "forms/sche_fields.h"
 #include "tests/calc/compiled_return_fixture.h"
 
@@ -80,6 +81,19 @@ TEST_F(ScheduleECalcTest, TheCopysTotalsAddIncomesAndLossesOfItsThreeProperties)
   EXPECT_EQ(Value(index, sche::L26), -400'000);
   EXPECT_EQ(Published(1, sche_summary::kResult), -400'000);
   EXPECT_EQ(Published(1, sche_summary::kNonpassive), 250'000);
+}
+
+TEST_F(ScheduleECalcTest, APropertysDepreciationIsThatOfTheForm4562OnItsLine20) {
+  const int index = AddScheduleE();
+  Add(forms::type::F4562, sche::L20_2, index);
+  Publish(sys, kForm4562Summary, 1, f4562_summary::kDepreciation, 300'000);
+  Enter(index, sche::L3_2, 1'200'000);
+  Enter(index, sche::L14_2, 1'500'000);
+  Enter(index, sche::L20_1, 50'000);  // column A has no Form 4562: as entered
+  Compute(index);
+  EXPECT_EQ(Value(index, sche::L20_2), 300'000);
+  EXPECT_EQ(Value(index, sche::L22_2), -600'000);
+  EXPECT_EQ(Value(index, sche::L20_1), 50'000);
 }
 
 TEST_F(ScheduleECalcTest, APropertyIsPassiveByItsAnswerOrElseByWhetherItIsARental) {
