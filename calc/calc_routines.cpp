@@ -40,6 +40,7 @@ constexpr CalcTable BuildTable() {
   add(forms::type::DEPEND, CalcDependentsStatement);
   add(forms::type::W2G, CalcW2G);
   add(forms::type::F1099R, CalcForm1099R);
+  add(forms::type::K1, CalcK1);
   add(forms::type::F4972, CalcForm4972);
   add(forms::type::F8606, CalcForm8606);
   add(forms::type::IRAWK, CalcIraWorksheet);

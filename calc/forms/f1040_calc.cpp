@@ -42,7 +42,7 @@ void ComputeForm1040(core::System& sys, const CalcTable& routines) {
   ComputeEmployeeExpenseForms(sys, routines);
   ComputeTipForms(sys, routines);
   PutLine7(sys);
-  AddK1Items(sys);
+  AddK1Items(sys, routines);
   ComputeInterestSchedule(sys, forms::type::SCHB, routines);
   ComputeStateRefund(sys, routines);
   SumBusinessProfits(sys, routines);

@@ -7,6 +7,7 @@
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/forms/filing_status_rules.h"
+#include "calc/forms/k1_calc.h"
 #include "calc/main_lines.h"
 #include "calc/tax/tax_on_income.h"
 #include "forms/form_types.h"
@@ -74,9 +75,9 @@ void PutLine7(core::System& sys) {
                                    f1040::L7_TIPS, f1040::L7_DISABILITY, f1040::L7_OTHER}));
 }
 
-void AddK1Items(core::System&) {
-  // The records publish no items yet; when they do, each item goes to the accumulator of the
-  // same name, a self-employment item to the person the record's owner flag names.
+void AddK1Items(core::System& sys, const CalcTable& routines) {
+  ComputeEachCopy(sys, forms::type::K1, routines);
+  SumK1Records(sys);
 }
 
 void ComputeInterestSchedule(core::System& sys, std::uint8_t schedule, const CalcTable& routines) {
@@ -217,7 +218,8 @@ void ComputeDependentCare(core::System& sys, std::uint8_t careForm, const CalcTa
 
 void ComputeItemizedDeductions(core::System& sys, const CalcTable& routines) {
   AddWhenMissing(sys, forms::type::F4952, Total(sys, totals::kK1InvestmentInterest) != 0);
-  AddWhenMissing(sys, forms::type::SCHA, Total(sys, totals::kK1Portfolio) != 0);
+  AddWhenMissing(sys, forms::type::SCHA, Total(sys, totals::kK1Portfolio) != 0 ||
+                                             SummaryValue(sys, kK1Totals, 1, k1_totals::kCharity) != 0);
   ComputeEachCopy(sys, forms::type::F4952, routines);
   ComputeEachCopy(sys, forms::type::F3903, routines);
   // The casualty loss passes 10% of adjusted gross income, known only now: the form is

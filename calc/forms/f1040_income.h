@@ -27,7 +27,7 @@ void PutLine7(core::System& sys);
 
 // Partnership, S corporation, estate and trust records: their items into the return-wide
 // accumulators that the schedules read.
-void AddK1Items(core::System& sys);
+void AddK1Items(core::System& sys, const CalcTable& routines = CalcRoutines());
 
 // The interest and dividend schedule (`schedule`: Schedule B, or Schedule 1 of Form 1040A),
 // added when the records above report interest or dividends, and computed; line 8b.

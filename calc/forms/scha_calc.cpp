@@ -68,7 +68,8 @@ Amount ComputeMedical(core::System& sys, FormLines& a, Amount income, char round
 }
 
 // The gifts above half the income are not deductible this year; they carry over.
-Amount ComputeGifts(FormLines& a, Amount income, char round) {
+Amount ComputeGifts(core::System& sys, FormLines& a, Amount income, char round) {
+  a.Put(A::L13_K1, SummaryValue(sys, kK1Totals, 1, k1_totals::kCharity));
   const Amount total = a.Put(A::L16_TOTAL, SumOf(a, {A::L13, A::L13_K1, A::L14, A::L15}));
   const Amount limit = a.Put(A::L16_LIMIT, ShareOfIncome(income, kGiftsLimit, round));
   const Amount allowed = a.Put(A::L16, std::max<Amount>(std::min(total, limit), 0));
@@ -132,7 +133,7 @@ void CalcScheduleA(core::System& sys, int) {
   ComputeMedical(sys, a, income, round);
   a.Put(A::L8, SumOf(a, {A::L5, A::L6, A::L7}));
   a.Put(A::L12, SumOf(a, {A::L9A, A::L9B, A::L10, A::L11}));
-  ComputeGifts(a, income, round);
+  ComputeGifts(sys, a, income, round);
   a.Put(A::L17, SumOf(a, {A::L17_FORM4684, A::L17_K1}));
   ComputeJobExpenses(sys, a, income, round);
   a.Put(A::L25, SumOf(a, {A::L25_EXPENSES, A::L25_K1, A::L25_GAMBLING}));

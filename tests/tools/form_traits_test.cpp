@@ -136,7 +136,7 @@ TEST(FormTraits, TheRulesOfParticularFormsAreTheFixedOnes) {
   for (std::size_t t = 0; t < kFormTraits.size(); ++t) {
     const forms::FormTraits& f = kFormTraits[t];
     EXPECT_EQ(f.sharesRecordOf, shares[t]) << t;
-    EXPECT_EQ(f.ownerField, in({6, 14, 15, 43, 44}, t)) << t;
+    EXPECT_EQ(f.ownerField, in({6, 14, 15, 43, 44, 46}, t)) << t;
     EXPECT_EQ(f.splitByPerson, in({14, 15, 22, 29, 34}, t)) << t;
     EXPECT_EQ(f.onePerLine, in({24, 41, 59, 61}, t)) << t;
     EXPECT_EQ(f.graphic, t != forms::type::F1040EZ) << t;

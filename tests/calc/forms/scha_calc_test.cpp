@@ -72,7 +72,7 @@ TEST_F(ScheduleATest, GiftsAreLimitedToHalfTheIncomeAndTheRestCarriesOver) {
            Case{-100'000, 20'000, 0, 0, 0, 0, 20'000},
        }) {
     Enter(schedule, scha::L13, c.cash);
-    Enter(schedule, scha::L13_K1, c.k1);
+    Publish(sys, kK1Totals, 1, k1_totals::kCharity, c.k1);  // the records' gifts
     Enter(schedule, scha::L14, c.other);
     Enter(schedule, scha::L15, c.carryover);
     Compute(c.income);
