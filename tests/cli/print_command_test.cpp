@@ -112,6 +112,26 @@ TEST_F(PrintCommandTest, DraftOnStandardOutputPutsTheNameAndLine7AtTheirPlaces) 
   EXPECT_TRUE(fs::is_empty(home_ / "lists"));
 }
 
+// A return with a partnership's K-1 is saved, loaded again and printed: the record prints
+// with its interest on line 4a, and Schedule B, which the interest brought, shows it on its
+// K-1 line.
+TEST_F(PrintCommandTest, AReturnWithAK1SavesLoadsAndPrintsTheRecordAndItsScheduleB) {
+  const std::string file = Save("PARTNER", R"({"name": "PARTNER", "copies": [{"type": 1, "fields":
+      {"FILING_STATUS": "1", "L6A": "X", "FIRST_NAME": "ANN", "LAST_NAME": "PARTNER"}},
+      {"form": "K-1", "fields": {"OWNER": "1", "KIND": "1", "ENTITY_NAME": "MAPLE STREET PARTNERS",
+       "L4A": "2000"}}]})");
+  ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-"}), kDone) << err_.str();
+  const std::string printed = out_.str();
+  EXPECT_NE(printed.find("SCHEDULE K-1"), std::string::npos) << printed;
+  EXPECT_NE(LineWith(printed, "Entity's name").find("MAPLE STREET PARTNERS"), std::string::npos);
+  const std::string interest = LineWith(printed, "   a Interest");
+  EXPECT_NE(interest.find("2,000.00"), std::string::npos) << interest;
+  EXPECT_NE(interest.find("Sch. B, Part I"), std::string::npos) << interest;
+  const std::string scheduleB = LineWith(printed, "From Schedules K-1");
+  EXPECT_NE(scheduleB.find("2,000.00"), std::string::npos) << printed;
+  EXPECT_TRUE(err_.str().empty()) << err_.str();
+}
+
 // A printer port takes the print stream of each return as a job of its own; a port whose
 // target cannot be opened is not ready, and nothing is printed.
 TEST_F(PrintCommandTest, APrinterPortTakesTheReturnsAsTheScreenProgramPrintsThem) {
