@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         LossCase{"long-term loss past the limit", '1', 1'000, -6'000, 20'000, 15'000, -3'000, true, 0, 2'000},
         LossCase{"a long-term gain absorbs the short-term loss", '2', -9'000, 4'000, 30'000, 20'000, -3'000, true,
                  2'000, 0}),
-    [](const auto& info) {
-      std::string name = info.param.name;
+    [](const auto& test) {
+      std::string name = test.param.name;
       for (char& ch : name) {
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       }
