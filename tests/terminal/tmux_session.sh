@@ -2,6 +2,10 @@
 # private tmux server, 80x25, status line off. Source this file; call start_session first.
 set -euo pipefail
 
+# tmux draws and captures the screen in UTF-8 only under a UTF-8 locale; a run started with an
+# empty environment would otherwise see the box characters cut off.
+export LC_ALL=C.UTF-8
+
 socket="kelvra-test-$$-$RANDOM"
 # A private writable home for the program (KELVRA_HOME), removed at the end.
 home=$(mktemp -d)
