@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "calc/copy_runs.h"
 #include "platform/little_endian.h"
 #include "ui/amount_text.h"
 
@@ -84,6 +85,16 @@ void KeepSummariesWithCopies(core::System& sys) {
     }
     ClearSummary(sys, *table, ordinal);
   };
+}
+
+int PublishedCopies(const core::System& sys, const SummaryTable& table) {
+  return std::min(CopyCountOf(sys, table.formType), static_cast<int>(table.copies));
+}
+
+Amount SumPublished(const core::System& sys, const SummaryTable& table, int slot) {
+  Amount sum = 0;
+  for (int n = 1; n <= PublishedCopies(sys, table); ++n) sum += SummaryValue(sys, table, n, slot);
+  return sum;
 }
 
 }  // namespace kelvra::calc

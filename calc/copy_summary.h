@@ -30,6 +30,11 @@ Amount SummaryValue(const core::System& sys, const SummaryTable& table, int copy
 void Publish(core::System& sys, const SummaryTable& table, int copy, int slot, Amount value);
 // Adds to a slot (a sum beyond the stored range keeps the too-large mark of its side).
 void AddTo(core::System& sys, const SummaryTable& table, int copy, int slot, Amount value);
+// How many copies of the table's form type have a place to publish in: the copies the return
+// holds, at most the table's copies.
+int PublishedCopies(const core::System& sys, const SummaryTable& table);
+// The sum of one slot over those copies.
+Amount SumPublished(const core::System& sys, const SummaryTable& table, int slot);
 // Zeroes one copy's values, or all of a table's.
 void ClearSummary(core::System& sys, const SummaryTable& table, int copy);
 void ClearSummaryTable(core::System& sys, const SummaryTable& table);

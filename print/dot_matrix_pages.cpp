@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <array>
 
-#include "print/paper_feed.h"
 #include "platform/little_endian.h"
-#include "print/printer_driver.h"
+#include "print/control_bytes.h"
+#include "print/paper_feed.h"
 #include "print/printed_stream.h"
+#include "print/printer_driver.h"
 
 namespace kelvra::print {
 namespace {
 
-constexpr std::uint8_t kEscape = 27;
 // A bit image: 60 columns an inch, eight dots a column, 1/72 inch apart, the top dot the high
 // bit, the first dot at the top of the line's cell.
 constexpr double kImageColumn = kDecipointsPerInch / 60;
@@ -105,7 +105,7 @@ std::vector<PrintedPage> DotMatrixPages(std::span<const std::uint8_t> bytes, con
       continue;
     }
     const std::uint8_t b = bytes[i++];
-    if (b == kEscape) {
+    if (b == kEscapeByte) {
       ++i;  // a command of the printer the driver does not name: its letter is passed over
     } else {
       paper.PlainByte(b, spacing);

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/little_endian.h"
+#include "print/control_bytes.h"
 #include "print/printer_driver.h"
 
 namespace kelvra::print {
 
 namespace {
-constexpr std::uint8_t kEscape = 27;
 }
 
 void DriverChannel::SendText(std::string_view text) {
@@ -34,15 +34,15 @@ void DriverChannel::SendImage(int image) {
     return;
   }
   const std::size_t row = n > 8 ? n / 8 : 1;
-  output_.SendByte(kEscape);
+  output_.SendByte(kEscapeByte);
   SendText("&a" + std::to_string(verticalPosition_ ? *verticalPosition_ : 0) + "V");
   const std::string rowStart = "*b" + std::to_string(row) + "W";
   std::size_t inRow = 0;
   tables_.ForEachImageByte(image, [&](std::uint8_t b) {
     if (inRow == 0) {
-      output_.SendByte(kEscape);
+      output_.SendByte(kEscapeByte);
       SendText("*r1A");
-      output_.SendByte(kEscape);
+      output_.SendByte(kEscapeByte);
       SendText(rowStart);
     }
     output_.SendByte(b);

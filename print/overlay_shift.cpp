@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "print/control_bytes.h"
+
 namespace kelvra::print {
 
 namespace {
 
-constexpr std::uint8_t kEscape = 27;
 
 // An absolute cursor position at `at`: ESC & a, digits, 'R' or 'C'.
 struct Position {
@@ -18,7 +19,7 @@ struct Position {
 };
 
 std::optional<Position> PositionAt(std::span<const std::uint8_t> bytes, std::size_t at) {
-  if (at + 4 > bytes.size() || bytes[at] != kEscape || bytes[at + 1] != '&' || bytes[at + 2] != 'a') {
+  if (at + 4 > bytes.size() || bytes[at] != kEscapeByte || bytes[at + 1] != '&' || bytes[at + 2] != 'a') {
     return std::nullopt;
   }
   std::size_t i = at + 3;
@@ -33,7 +34,7 @@ std::optional<Position> PositionAt(std::span<const std::uint8_t> bytes, std::siz
 }
 
 void Append(std::vector<std::uint8_t>& out, char axis, long value) {
-  out.push_back(kEscape);
+  out.push_back(kEscapeByte);
   out.push_back('&');
   out.push_back('a');
   for (const char c : std::to_string(value)) out.push_back(static_cast<std::uint8_t>(c));
@@ -60,7 +61,7 @@ std::vector<std::uint8_t> ShiftOverlay(std::span<const std::uint8_t> overlay, in
       continue;
     }
     // Another escape sequence (the cursor pushed or popped) ends a row's text.
-    if (overlay[i] == kEscape) leftOut = false;
+    if (overlay[i] == kEscapeByte) leftOut = false;
     if (!leftOut) out.push_back(overlay[i]);
     ++i;
   }

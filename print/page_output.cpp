@@ -6,21 +6,20 @@
 
 #include "core/form_store.h"
 #include "forms/form_types.h"
+#include "print/control_bytes.h"
 #include "print/empty_page.h"
 #include "print/field_print_text.h"
 #include "print/overlay_shift.h"
 #include "print/print_commands.h"
 #include "print/print_modes.h"
 #include "ui/field_value.h"
+#include "ui/key_codes.h"
 #include "ui/messages.h"
 #include "ui/word_table.h"
 
 namespace kelvra::print {
 namespace {
 
-constexpr std::uint8_t kCr = 13;
-constexpr std::uint8_t kLf = 10;
-constexpr std::uint8_t kFormFeed = 12;
 constexpr std::uint8_t kEndOfText = 26;  // dropped from direct output
 constexpr std::string_view kLaserLineFeed = "\x1b&a+60V";
 constexpr std::string_view kOverlaySuffix = ".HP";
@@ -58,14 +57,14 @@ int PageOutput::PrintForm(const FormJob& job) {
     screen_.Show(13, 40, name);
     screen_.ShowMessage(mode_ == '3' ? ui::msg::kPagewrightNotInstalled : ui::msg::kPrintFileNotFound);
     job_ = nullptr;
-    return kEscapeKey;
+    return ui::key::kEsc;
   }
   PrintFileReader reader(*bytes);
   if (hooks_.readerChanged) hooks_.readerChanged(&reader);
   Run(reader);
   if (hooks_.readerChanged) hooks_.readerChanged(nullptr);
   job_ = nullptr;
-  return stop_ ? kEscapeKey : lastKey_;
+  return stop_ ? ui::key::kEsc : lastKey_;
 }
 
 void PageOutput::Run(PrintFileReader& reader) {
@@ -73,7 +72,7 @@ void PageOutput::Run(PrintFileReader& reader) {
   while (!reader.AtEnd()) {
     if (auto key = polled ? screen_.PolledKey() : std::nullopt) {
       lastKey_ = *key;
-      if (*key == kEscapeKey) {
+      if (*key == ui::key::kEsc) {
         stop_ = true;
         return;
       }
@@ -108,7 +107,7 @@ void PageOutput::Command(std::uint8_t cmd, PrintFileReader& reader) {
   const bool electronic = Electronic();
   switch (cmd) {
     case kCarriageReturn:
-      if (!Buffered()) channel_.SendByte(kCr);
+      if (!Buffered()) channel_.SendByte(kCarriageReturnByte);
       state_.column = 0;
       break;
     case kEndLine:
@@ -310,7 +309,7 @@ void PageOutput::Tab(int column) {
   } else if (state_.currentSection == '1') {
     target = column + codes - 1;
   } else {
-    channel_.SendByte(kCr);
+    channel_.SendByte(kCarriageReturnByte);
     for (int i = 1; i < column; ++i) channel_.SendByte(' ');
     return;
   }
@@ -350,13 +349,13 @@ void PageOutput::FlushLine() {
 }
 
 void PageOutput::EndLine() {
-  channel_.SendByte(kCr);
+  channel_.SendByte(kCarriageReturnByte);
   state_.verticalPosition += kLineHeight;
   ++state_.lineNumber;
   if (Laser() && mode_ == '4') {
     SendBytes(kLaserLineFeed);
   } else {
-    channel_.SendByte(kLf);
+    channel_.SendByte(kLineFeedByte);
   }
 }
 
@@ -379,7 +378,7 @@ void PageOutput::EndOfLine() {
 void PageOutput::EndOfPage() {
   if (Buffered()) FlushOrSkipLine();
   if (PaperToPrinter()) {
-    channel_.SendByte(kFormFeed);
+    channel_.SendByte(kFormFeedByte);
   } else {
     EndLine();
   }
@@ -465,7 +464,7 @@ void PageOutput::Marker(std::string_view name) {
 }
 
 void PageOutput::ChangePaper() {
-  channel_.SendByte(kFormFeed);
+  channel_.SendByte(kFormFeedByte);
   if (settings_.PauseEachPage != 'Y') return;
   if (hooks_.flushOutput) hooks_.flushOutput();
   screen_.Show(11, 26, "Change paper...                         ");

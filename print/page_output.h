@@ -21,7 +21,6 @@ inline constexpr std::size_t kLineBufferSize = 199;
 inline constexpr std::size_t kLineWidth = 80;
 inline constexpr int kPageTopPosition = 300;  // decipoints
 inline constexpr int kLineHeight = 60;        // decipoints
-inline constexpr int kEscapeKey = 27;
 
 // The screen side of printing: progress texts, the pause before a page, key polling.
 class PrintScreen {

@@ -2,13 +2,13 @@
 #include <optional>
 #include <vector>
 
+#include "print/control_bytes.h"
 #include "print/paper_feed.h"
 #include "print/printed_stream.h"
 
 namespace kelvra::print {
 namespace {
 
-constexpr std::uint8_t kEscape = 27;
 // The top margin after a reset: half an inch.
 constexpr double kResetTopMargin = kDecipointsPerInch / 2;
 
@@ -37,7 +37,7 @@ class PclReader {
   std::vector<PrintedPage> Read() {
     while (at_ < bytes_.size()) {
       const std::uint8_t b = bytes_[at_++];
-      if (b == kEscape) {
+      if (b == kEscapeByte) {
         Command();
       } else {
         paper_.PlainByte(b, vmi_);

@@ -24,14 +24,6 @@ void AddWhenMissing(core::System& sys, std::uint8_t t, bool wanted) {
   if (wanted && !HasCopy(sys, t)) AddFormCopy(sys, t);
 }
 
-// A slot's sum over the copies of the table's type that have a place to publish in.
-Amount SumPublished(const core::System& sys, const SummaryTable& table, int slot) {
-  const int copies = std::min(CopyCountOf(sys, table.formType), static_cast<int>(table.copies));
-  Amount sum = 0;
-  for (int n = 1; n <= copies; ++n) sum += SummaryValue(sys, table, n, slot);
-  return sum;
-}
-
 // A form's published figure, summed over its copies, as one of Schedule D's inputs.
 void PassToScheduleD(core::System& sys, const SummaryTable& table, int slot, int input) {
   Publish(sys, kScheduleDInputs, 1, input, SumPublished(sys, table, slot));

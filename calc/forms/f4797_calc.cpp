@@ -40,7 +40,7 @@ Amount Section1250Recapture(FormLines& lines, bool applies, Amount gain) {
 
 Amount SumOver(const core::System& sys, const SummaryTable& table, int slot, bool (*counts)(Amount, Amount),
                int flagSlot) {
-  const int copies = std::min(CopyCountOf(sys, table.formType), static_cast<int>(table.copies));
+  const int copies = PublishedCopies(sys, table);
   Amount sum = 0;
   for (int n = 1; n <= copies; ++n) {
     const Amount value = SummaryValue(sys, table, n, slot);

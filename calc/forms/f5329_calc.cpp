@@ -79,7 +79,7 @@ std::array<Amount, 2> OwnersOfCopies(core::System& sys, int count) {
 EarlyDistributions EarlyDistributionsOf(const core::System& sys, int person) {
   using namespace r1099_summary;
   EarlyDistributions early;
-  const int copies = std::min(CopyCountOf(sys, k1099RSummary.formType), static_cast<int>(k1099RSummary.copies));
+  const int copies = PublishedCopies(sys, k1099RSummary);
   for (int n = 1; n <= copies; ++n) {
     const Amount mark = SummaryValue(sys, k1099RSummary, n, kEarly);
     if (mark == 0 || PersonOf(SummaryValue(sys, k1099RSummary, n, kOwner)) != person) continue;

@@ -79,7 +79,7 @@ void CalcK1(core::System& sys, int copy) {
 void SumK1Records(core::System& sys) {
   using namespace k1_summary;
   ClearSummaryTable(sys, kK1Totals);
-  for (int n = 1; n <= std::min(CopyCountOf(sys, kK1Summary.formType), static_cast<int>(kK1Summary.copies)); ++n) {
+  for (int n = 1; n <= PublishedCopies(sys, kK1Summary); ++n) {
     auto value = [&](int slot) { return SummaryValue(sys, kK1Summary, n, slot); };
     const int person = PersonOf(value(kOwner));
     AddToTotal(sys, totals::kK1Interest, value(kInterest));

@@ -24,10 +24,7 @@ void ComputeCopiesOf(core::System& sys, std::uint8_t t) {
 Amount SumPublished(const core::System& sys, std::uint8_t t, int slot) {
   const SummaryTable* table = SummaryTableOf(t);
   if (table == nullptr) return 0;
-  const int count = CopyCountOf(sys, t);
-  Amount sum = 0;
-  for (int n = 1; n <= count && n <= table->copies; ++n) sum += SummaryValue(sys, *table, n, slot);
-  return sum;
+  return SumPublished(sys, *table, slot);
 }
 
 }  // namespace kelvra::calc

@@ -6,14 +6,6 @@
 
 namespace kelvra::calc {
 
-namespace {
-
-int PublishedCopies(const core::System& sys, const SummaryTable& table) {
-  return std::min(CopyCountOf(sys, table.formType), static_cast<int>(table.copies));
-}
-
-}  // namespace
-
 bool PersonLacksOwnCopy(const core::System& sys, const SummaryTable& table, int ownerSlot, int person) {
   for (int n = 1; n <= PublishedCopies(sys, table); ++n) {
     const Amount owner = SummaryValue(sys, table, n, ownerSlot);

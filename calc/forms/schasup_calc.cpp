@@ -28,7 +28,7 @@ void CalcScheduleAList(core::System& sys, int copy) {
 
 std::optional<Amount> ScheduleAListTotal(const core::System& sys, std::uint8_t field) {
   std::optional<Amount> total;
-  const int copies = std::min(CopyCountOf(sys, list::kFormType), static_cast<int>(kScheduleASupportSummary.copies));
+  const int copies = PublishedCopies(sys, kScheduleASupportSummary);
   for (int n = 1; n <= copies; ++n) {
     const int index = core::FindCopy(sys, list::kFormType, n);
     if (index <= 0) break;

@@ -62,7 +62,7 @@ void ComputeSaleList(core::System& sys, const SummaryTable& table, int copy, con
 // The totals every copy of a detail list published.
 SaleTotals ListTotals(const core::System& sys, const SummaryTable& table) {
   SaleTotals t;
-  const int copies = std::min(CopyCountOf(sys, table.formType), static_cast<int>(table.copies));
+  const int copies = PublishedCopies(sys, table);
   for (int n = 1; n <= copies; ++n) {
     t.price += SummaryValue(sys, table, n, 0);
     t.cost += SummaryValue(sys, table, n, 1);

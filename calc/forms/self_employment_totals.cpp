@@ -19,10 +19,6 @@ namespace {
 
 constexpr std::string_view kExemptLabel = "Exempt F4361";
 
-int CopiesOf(const core::System& sys, const SummaryTable& table) {
-  return std::min(CopyCountOf(sys, table.formType), static_cast<int>(table.copies));
-}
-
 Amount PersonTotal(const core::System& sys, int slot, int person) { return Total(sys, slot + person); }
 
 bool MarkedExempt(MainLines& main, int person) {
@@ -39,7 +35,7 @@ void SumBusinessProfits(core::System& sys, const CalcTable& routines) {
     return;
   }
   ComputeEachCopy(sys, kScheduleCSummary.formType, routines);
-  for (int n = 1; n <= CopiesOf(sys, kScheduleCSummary); ++n) {
+  for (int n = 1; n <= PublishedCopies(sys, kScheduleCSummary); ++n) {
     const int person = PersonOf(SummaryValue(sys, kScheduleCSummary, n, kOwner));
     const int slot = SummaryValue(sys, kScheduleCSummary, n, kStatutory) != 0 ? totals::kStatutoryProfit
                                                                                 : totals::kScheduleCProfit;
@@ -79,7 +75,7 @@ void ComputeSelfEmploymentTax(core::System& sys, char filingStatus, const CalcTa
   ComputeEachCopy(sys, kScheduleSESummary.formType, routines);
 
   Amount tax = 0;
-  for (int n = 1; n <= CopiesOf(sys, kScheduleSESummary); ++n) {
+  for (int n = 1; n <= PublishedCopies(sys, kScheduleSESummary); ++n) {
     const Amount copyTax = SummaryValue(sys, kScheduleSESummary, n, kTax);
     AddToTotal(sys, totals::kSelfEmploymentTax + PersonOf(SummaryValue(sys, kScheduleSESummary, n, kOwner)), copyTax);
     tax += copyTax;

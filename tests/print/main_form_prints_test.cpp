@@ -29,6 +29,7 @@
 #include "tests/print/print_test_support.h"
 #include "ui/field_value.h"
 #include "tests/platform/file_contents.h"
+#include "ui/key_codes.h"
 
 namespace kelvra::print {
 namespace {
@@ -303,7 +304,7 @@ class MainFormPrintTest : public calc::testing::CompiledReturnTest,
     page.SetReturnName(sys.CurrentReturnName);
     FormJob printed = job;
     printed.blank = blank;
-    EXPECT_NE(page.PrintForm(printed), kEscapeKey);
+    EXPECT_NE(page.PrintForm(printed), ui::key::kEsc);
     last = channel.out;
     return PagesOf(channel.out);
   }

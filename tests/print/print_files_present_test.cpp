@@ -16,6 +16,7 @@
 #include "print/form_print_job.h"
 #include "print/page_output.h"
 #include "tests/print/print_test_support.h"
+#include "ui/key_codes.h"
 
 namespace kelvra::print {
 namespace {
@@ -80,7 +81,7 @@ TEST(PrintFilesPresent, EveryFormWithAScreenPrintsFromItsOwnFile) {
     screen.messages.clear();
     channel.out.clear();
     const int key = page.PrintForm(job);
-    const bool notFound = key == kEscapeKey || !screen.messages.empty();
+    const bool notFound = key == ui::key::kEsc || !screen.messages.empty();
     if (notFound || channel.out.empty()) {
       missing.push_back(std::to_string(t) + " " + entry.FileStem + ".P93");
     }
