@@ -6,6 +6,7 @@
 #include "calc/attached_copies.h"
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
+#include "calc/forms/f4684_calc.h"
 #include "calc/forms/filing_status_rules.h"
 #include "calc/forms/k1_calc.h"
 #include "calc/main_lines.h"
@@ -101,16 +102,20 @@ void ComputeCapitalGains(core::System& sys, char filingStatus, const CalcTable& 
   PassToScheduleD(sys, kForm6252Summary, f6252_summary::kLongTermGain, schd_inputs::kForm6252LongGain);
   const Amount installmentFor4797 = SumPublished(sys, kForm6252Summary, f6252_summary::kForm4797Gain) +
                                     SumPublished(sys, kForm6252Summary, f6252_summary::kRecapture);
-  AddWhenMissing(sys, forms::type::F4797,
-                 Total(sys, totals::kK1Section1231) != 0 || installmentFor4797 != 0);
+  // A property of the list lost to a casualty calls for Form 4684, whose business casualties
+  // Form 4797 then takes on lines 3 and 14.
   ComputeEachCopy(sys, forms::type::F4797P, routines);
+  AddWhenMissing(sys, forms::type::F4684, SumPublished(sys, kForm4797PropertySummary, f4797p_summary::kCasualty) != 0);
+  ComputeEachCopy(sys, forms::type::F4684, routines);
+  const bool casualtyFor4797 = SummaryValue(sys, kForm4684Summary, 1, f4684_summary::kForm4797Ordinary) != 0 ||
+                               SummaryValue(sys, kForm4684Summary, 1, f4684_summary::kForm4797Section1231) != 0;
+  AddWhenMissing(sys, forms::type::F4797,
+                 Total(sys, totals::kK1Section1231) != 0 || installmentFor4797 != 0 || casualtyFor4797);
   ComputeEachCopy(sys, forms::type::F4797, routines);
   // Form 4797's ordinary gain or loss is line 15; without the form the line stands as entered.
   if (HasCopy(sys, forms::type::F4797)) {
     MainLines(sys).Put(f1040::L15, SumPublished(sys, kForm4797Summary, f4797_summary::kOrdinaryGain));
   }
-  AddWhenMissing(sys, forms::type::F4684, SumPublished(sys, kForm4797PropertySummary, f4797p_summary::kCasualty) != 0);
-  ComputeEachCopy(sys, forms::type::F4684, routines);
   bool otherFormGain = false;
   for (int slot = 0; slot < kScheduleDInputs.slots; ++slot) {
     otherFormGain |= SummaryValue(sys, kScheduleDInputs, 1, slot) != 0;
@@ -219,7 +224,8 @@ void ComputeItemizedDeductions(core::System& sys, const CalcTable& routines) {
   ComputeEachCopy(sys, forms::type::F4684, routines);
   AddWhenMissing(sys, forms::type::SCHA,
                  HasCopy(sys, forms::type::F4684) &&
-                     SumPublished(sys, kForm4684Summary, f4684_summary::kScheduleA) > 0);
+                     (SumPublished(sys, kForm4684Summary, f4684_summary::kScheduleA) > 0 ||
+                      IncomeProducingCasualtyLoss(sys) > 0));
   ComputeEachCopy(sys, forms::type::SCHA, routines);
   // Schedule A writes its total beside line 34; without it nothing is itemized.
   if (!HasCopy(sys, forms::type::SCHA)) MainLines(sys).Put(f1040::L34_ITEMIZED, 0);

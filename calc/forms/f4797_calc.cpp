@@ -7,6 +7,7 @@
 #include "calc/form_lines.h"
 #include "calc/forms/main_form_steps.h"
 #include "forms/f4797_fields.h"
+#include "forms/form_types.h"
 #include "forms/f4797p_fields.h"
 #include "forms/f6252_fields.h"
 
@@ -38,13 +39,16 @@ Amount Section1250Recapture(FormLines& lines, bool applies, Amount gain) {
   return lines.Put(prop::L28G, first + second);
 }
 
-Amount SumOver(const core::System& sys, const SummaryTable& table, int slot, bool (*counts)(Amount, Amount),
-               int flagSlot) {
-  const int copies = PublishedCopies(sys, table);
+// The section 1231 gains of recapture property (those that come through the recapture part),
+// lost to a casualty or theft or not.
+Amount RecaptureGains(const core::System& sys, bool casualty) {
+  const SummaryTable& list = kForm4797PropertySummary;
   Amount sum = 0;
-  for (int n = 1; n <= copies; ++n) {
-    const Amount value = SummaryValue(sys, table, n, slot);
-    if (counts(value, flagSlot < 0 ? 0 : SummaryValue(sys, table, n, flagSlot))) sum += value;
+  for (int n = 1; n <= PublishedCopies(sys, list); ++n) {
+    const Amount gain = SummaryValue(sys, list, n, f4797p_summary::kSection1231);
+    const bool recaptured = SummaryValue(sys, list, n, f4797p_summary::kRecaptured) != 0;
+    const bool lost = SummaryValue(sys, list, n, f4797p_summary::kCasualty) != 0;
+    if (recaptured && lost == casualty && gain > 0) sum += gain;
   }
   return sum;
 }
@@ -54,6 +58,8 @@ Amount SumAll(const core::System& sys, const SummaryTable& table, int slot) {
 }
 
 }  // namespace
+
+Amount CasualtyGainsOfRecaptureProperty(const core::System& sys) { return RecaptureGains(sys, true); }
 
 void CalcForm4797Property(core::System& sys, int copy) {
   FormLines lines(sys, prop::kFormType);
@@ -81,12 +87,17 @@ void CalcForm4797(core::System& sys, int) {
   const SummaryTable& list = kForm4797PropertySummary;
 
   // Part I. The gains of property of sections 1245 and 1250 come through the recapture part
-  // (line 6); their losses and the other property's gains and losses are line 2.
-  const Amount throughRecapture = SumOver(
-      sys, list, f4797p_summary::kSection1231, [](Amount v, Amount flag) { return flag != 0 && v > 0; },
-      f4797p_summary::kRecaptured);
-  const Amount other = SumAll(sys, list, f4797p_summary::kSection1231) - throughRecapture;
-  lines.Put(f4797::L2, other);
+  // (line 6), those lost to a casualty through Form 4684 (line 3); their losses and the other
+  // property's gains and losses are line 2.
+  const Amount throughRecapture = RecaptureGains(sys, false);
+  const Amount throughCasualty = RecaptureGains(sys, true);
+  lines.Put(f4797::L2, SumAll(sys, list, f4797p_summary::kSection1231) - throughRecapture - throughCasualty);
+  // Form 4684's business casualties: a net long-term gain is a section 1231 gain, the rest
+  // ordinary. Without the form the lines stand as entered.
+  const bool casualties = HasCopy(sys, forms::type::F4684);
+  if (casualties) {
+    lines.Put(f4797::L3, SummaryValue(sys, kForm4684Summary, 1, f4684_summary::kForm4797Section1231));
+  }
   lines.Put(f4797::L4, SumAll(sys, kForm6252Summary, f6252_summary::kForm4797Gain));
   lines.Put(f4797::L5B, Total(sys, totals::kK1Section1231));
   lines.Put(f4797::L6, throughRecapture);
@@ -106,6 +117,7 @@ void CalcForm4797(core::System& sys, int) {
   lines.Put(f4797::L11, std::min<Amount>(net, 0));
   lines.Put(f4797::L12, recapturedByLosses);
   lines.Put(f4797::L13, SumAll(sys, list, f4797p_summary::kRecapture));
+  if (casualties) lines.Put(f4797::L14, SummaryValue(sys, kForm4684Summary, 1, f4684_summary::kForm4797Ordinary));
   lines.Put(f4797::L15, SumAll(sys, kForm6252Summary, f6252_summary::kRecapture));
   Amount ordinary = 0;
   for (const f4797::Field f : {f4797::L10, f4797::L10_OTHER, f4797::L11, f4797::L12, f4797::L13, f4797::L14,

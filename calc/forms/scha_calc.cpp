@@ -9,6 +9,7 @@
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
+#include "calc/forms/f4684_calc.h"
 #include "calc/forms/itemwk_calc.h"
 #include "calc/forms/main_form_steps.h"
 #include "calc/forms/schasup_calc.h"
@@ -84,6 +85,8 @@ Amount ComputeJobExpenses(core::System& sys, FormLines& a, Amount income, char r
   if (!employeeForms) a.Put(A::L19_F2106, 0);
   const Amount job = a.Put(A::L19, SumOf(a, {A::L19_EXPENSES, A::L19_F2106}));
   a.Put(A::L20_K1, Total(sys, totals::kK1Portfolio));
+  // The casualty losses of income-producing property; without Form 4684 the line stands as entered.
+  if (HasCopy(sys, forms::type::F4684)) a.Put(A::L20_CASUALTY, IncomeProducingCasualtyLoss(sys));
   const Amount other = a.Put(A::L20, SumOf(a, {A::L20_EXPENSES, A::L20_K1, A::L20_CASUALTY}));
   const Amount both = a.Put(A::L21, job + other);
   const Amount agi = a.Put(A::L22, income);
