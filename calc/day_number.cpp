@@ -38,4 +38,15 @@ std::int32_t DayNumber(std::string_view text) {
   return days;
 }
 
+int FullYearsHeld(std::string_view from, std::string_view to) {
+  const int fromMonth = PartNumber(from, 0);
+  const int toMonth = PartNumber(to, 0);
+  if (fromMonth < 1 || fromMonth > 12 || toMonth < 1 || toMonth > 12) return 0;
+  // Each date's month and day as one number, so that the anniversary compares at once.
+  const int fromInYear = 100 * fromMonth + PartNumber(from, 3);
+  const int toInYear = 100 * toMonth + PartNumber(to, 3);
+  const int years = PartNumber(to, 6) - PartNumber(from, 6) - (toInYear < fromInYear ? 1 : 0);
+  return years > 0 ? years : 0;
+}
+
 }  // namespace kelvra::calc

@@ -13,4 +13,9 @@ namespace kelvra::calc {
 // 1 March 1992 to 28 February 1996.
 std::int32_t DayNumber(std::string_view text);
 
+// The whole years from the first "MM-DD-YY" date to the second (a year is whole on its
+// anniversary), for holding periods longer than the day counts above serve; 0 when either
+// text is not a date or the second is not later.
+int FullYearsHeld(std::string_view from, std::string_view to);
+
 }  // namespace kelvra::calc

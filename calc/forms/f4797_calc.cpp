@@ -4,7 +4,9 @@
 
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
+#include "calc/day_number.h"
 #include "calc/form_lines.h"
+#include "calc/rounding.h"
 #include "calc/forms/main_form_steps.h"
 #include "forms/f4797_fields.h"
 #include "forms/form_types.h"
@@ -20,23 +22,49 @@ namespace {
 
 constexpr Amount kSection1245 = '1';
 constexpr Amount kSection1250 = '2';
+constexpr Amount kSection1252 = '4';
+constexpr Amount kSection1254 = '5';
+constexpr Amount kSection1255 = '6';
+
+// Kinds of property whose gain goes through the recapture part.
+bool IsRecaptureProperty(Amount kind) {
+  return kind == kSection1245 || kind == kSection1250 || kind == kSection1252 || kind == kSection1254 ||
+         kind == kSection1255;
+}
+
+// The recapture of a section whose amount is a line of its own, as far as the gain goes.
+Amount SmallerOfGain(FormLines& lines, bool applies, Amount gain, Amount amount, prop::Field line) {
+  return lines.Put(line, applies && gain > 0 ? std::min(gain, std::max<Amount>(amount, 0)) : 0);
+}
 
 // Section 1245: all the depreciation is ordinary income, as far as the gain goes.
 Amount Section1245Recapture(FormLines& lines, bool applies, Amount gain) {
   const Amount depreciation = lines.Put(prop::L27A, applies ? lines.Value(prop::L24) : 0);
-  return lines.Put(prop::L27B, applies && gain > 0 ? std::min(gain, depreciation) : 0);
+  return SmallerOfGain(lines, applies, gain, depreciation, prop::L27B);
 }
 
 // Section 1250: the additional depreciation (beyond straight line) after 1975, then that of
 // 1970 to 1975 out of the gain left, is ordinary income. An individual's applicable
-// percentage of the later part is 100%.
+// percentage of the later part is 100%; the section 291 amount is a corporation's.
 Amount Section1250Recapture(FormLines& lines, bool applies, Amount gain) {
   const Amount positive = applies ? std::max<Amount>(gain, 0) : 0;
   const Amount after1975 = applies ? lines.Value(prop::L28A) : 0;
   const Amount first = lines.Put(prop::L28B, std::min(positive, after1975));
   const Amount left = lines.Put(prop::L28C, std::max<Amount>(positive - after1975, 0));
   const Amount second = lines.Put(prop::L28E, applies ? std::min(left, lines.Value(prop::L28D)) : 0);
-  return lines.Put(prop::L28G, first + second);
+  const Amount corporate = applies ? lines.Value(prop::L28F) : 0;
+  return lines.Put(prop::L28G, first + second + corporate);
+}
+
+// Section 1252: the soil, water and land-clearing deductions of farmland are recaptured in
+// full when it is sold within five years of its purchase, 20% less for each year beyond, and
+// not at all after ten.
+Amount Section1252Recapture(FormLines& lines, bool applies, Amount gain) {
+  const int years = FullYearsHeld(lines.Text(prop::ACQUIRED), lines.Text(prop::SOLD));
+  const std::int32_t percentage = years < 5 ? 10'000 : std::max(0, 10'000 - 2'000 * (years - 4));
+  const Amount expenses = applies ? lines.Value(prop::L29A) : 0;
+  const Amount recapturable = lines.Put(prop::L29B, ApplyRate(expenses, percentage, 'N'));
+  return SmallerOfGain(lines, applies, gain, recapturable, prop::L29C);
 }
 
 // The section 1231 gains of recapture property (those that come through the recapture part),
@@ -66,9 +94,14 @@ void CalcForm4797Property(core::System& sys, int copy) {
   const Amount adjusted = lines.Put(prop::L25, lines.Value(prop::L23) - lines.Value(prop::L24));
   const Amount gain = lines.Put(prop::L26, lines.Value(prop::L22) - adjusted);
   const Amount kind = lines.Value(prop::KIND);
-  const bool recaptureProperty = kind == kSection1245 || kind == kSection1250;
-  const Amount recapture = Section1245Recapture(lines, kind == kSection1245, gain) +
-                           Section1250Recapture(lines, kind == kSection1250, gain);
+  const bool recaptureProperty = IsRecaptureProperty(kind);
+  // Section 1254: intangible drilling, development and mining exploration costs deducted;
+  // section 1255: the applicable part of cost-sharing payments excluded from income.
+  const Amount recapture =
+      Section1245Recapture(lines, kind == kSection1245, gain) + Section1250Recapture(lines, kind == kSection1250, gain) +
+      Section1252Recapture(lines, kind == kSection1252, gain) +
+      SmallerOfGain(lines, kind == kSection1254, gain, lines.Value(prop::L30A), prop::L30B) +
+      SmallerOfGain(lines, kind == kSection1255, gain, lines.Value(prop::L31A), prop::L31B);
   lines.Put(prop::L32, recapture);
   const Amount rest = lines.Put(prop::L33, recaptureProperty ? gain - recapture : 0);
 

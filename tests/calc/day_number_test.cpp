@@ -44,5 +44,23 @@ TEST(DayNumber, DifferencesAreExactBetweenMarch1992AndFebruary1996) {
   EXPECT_EQ(DayNumber("01-01-93") - DayNumber("01-01-92"), 366);
 }
 
+TEST(FullYearsHeld, AYearIsWholeOnItsAnniversary) {
+  const struct {
+    const char* from;
+    const char* to;
+    int years;
+  } cases[] = {
+      {"06-15-87", "06-15-93", 6},
+      {"06-15-87", "06-14-93", 5},
+      {"06-15-87", "07-01-93", 6},
+      {"12-31-92", "01-01-93", 0},
+      {"03-01-80", "02-28-93", 12},
+      {"06-15-93", "06-15-87", 0},  // sold before it was bought
+      {"", "06-15-93", 0},
+      {"13-01-87", "06-15-93", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FullYearsHeld(c.from, c.to), c.years) << c.from << " to " << c.to;
+}
+
 }  // namespace
 }  // namespace kelvra::calc

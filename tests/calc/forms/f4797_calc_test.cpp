@@ -80,6 +80,54 @@ INSTANTIATE_TEST_SUITE_P(
         Sale{"held one year or less: ordinary", '1', false, 1'200'000, 1'000'000, 100'000, 0, 0, 300'000, 100'000,
              0, 300'000}));
 
+// Sections 1252, 1254 and 1255: the amount of the section's own line is recaptured as far as
+// the gain goes; farmland's by the whole years it was held.
+struct OtherRecapture {
+  const char* what;
+  char kind;
+  const char* acquired;
+  Amount price, amount;
+  // Expected.
+  Amount recapturable, recapture, section1231;
+};
+
+class Form4797OtherRecaptureTest : public Form4797CalcTest, public ::testing::WithParamInterface<OtherRecapture> {};
+
+TEST_P(Form4797OtherRecaptureTest, TheSectionsAmountUpToTheGain) {
+  const OtherRecapture& c = GetParam();
+  const int form = AddForm();
+  const int index = AddProperty(form, c.kind, true, c.price, 1'000'000, 0);
+  EnterText(index, prop::ACQUIRED, c.acquired);
+  EnterText(index, prop::SOLD, "06-15-93");
+  const prop::Field amount = c.kind == '4' ? prop::L29A : c.kind == '5' ? prop::L30A : prop::L31A;
+  const prop::Field limited = c.kind == '4' ? prop::L29C : c.kind == '5' ? prop::L30B : prop::L31B;
+  Enter(index, amount, c.amount);
+  ComputeCopyAt(sys, index);
+  if (c.kind == '4') {
+    EXPECT_EQ(Value(index, prop::L29B), c.recapturable) << c.what;
+  }
+  EXPECT_EQ(Value(index, limited), c.recapture) << c.what;
+  EXPECT_EQ(Value(index, prop::L32), c.recapture) << c.what;
+  EXPECT_EQ(Value(index, prop::L33), c.section1231) << c.what;
+  EXPECT_EQ(SummaryValue(sys, kForm4797PropertySummary, 1, f4797p_summary::kRecapture), c.recapture) << c.what;
+  EXPECT_EQ(SummaryValue(sys, kForm4797PropertySummary, 1, f4797p_summary::kRecaptured), 1) << c.what;
+}
+
+// Amounts in cents; every property cost 10,000.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form4797OtherRecaptureTest,
+    ::testing::Values(
+        // Farmland sold for 16,000 with 4,000 of soil and water expenses deducted.
+        OtherRecapture{"1252: within five years all of it", '4', "09-01-88", 1'600'000, 400'000, 400'000, 400'000,
+                       200'000},
+        OtherRecapture{"1252: in the sixth year 80%", '4', "06-16-87", 1'600'000, 400'000, 320'000, 320'000,
+                       280'000},
+        OtherRecapture{"1252: in the ninth year 20%", '4', "06-15-85", 1'600'000, 400'000, 80'000, 80'000, 520'000},
+        OtherRecapture{"1252: after ten years nothing", '4', "06-15-83", 1'600'000, 400'000, 0, 0, 600'000},
+        OtherRecapture{"1254: limited by the gain", '5', "01-10-90", 1'200'000, 500'000, 0, 200'000, 0},
+        OtherRecapture{"1255: the excluded payments", '6', "01-10-90", 1'500'000, 100'000, 0, 100'000, 400'000},
+        OtherRecapture{"1255: a loss recaptures nothing", '6', "01-10-90", 800'000, 100'000, 0, 0, -200'000}));
+
 TEST_F(Form4797CalcTest, NetSection1231GainGoesToScheduleDBeyondPriorLossesAndOrdinaryToLine15) {
   const int form = AddForm();
   AddProperty(form, '1', true, 1'200'000, 1'000'000, 600'000);   // 6,000 recapture, 2,000 section 1231
