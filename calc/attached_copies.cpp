@@ -28,7 +28,11 @@ Amount SumAttachedCopies(core::System& sys, std::uint8_t t, std::uint8_t parentT
   return sum;
 }
 
-int AddFormCopy(core::System& sys, std::uint8_t t) { return core::AddEngineCopy(sys, t); }
+int AddFormCopy(core::System& sys, std::uint8_t t) {
+  const int index = core::AddEngineCopy(sys, t);
+  if (index > 0) sys.figureWatch.ShapeChanged();
+  return index;
+}
 
 bool RemoveAddedCopy(core::System& sys, int index) {
   if (index < 1 || index > sys.store.LastCopyIndex || !sys.store.copies[static_cast<std::size_t>(index)].InUse()) {
@@ -42,6 +46,7 @@ bool RemoveAddedCopy(core::System& sys, int index) {
   const int shownCopy = shownType != 0 && !core::IsMainFormType(shownType) ? sys.forms[shownType].CurrentCopy : 0;
   const bool deleted = core::DeleteCopy(sys, index, true) == 1;
   core::CompactCopyTable(sys);
+  sys.figureWatch.ShapeChanged();
   if (shownType != 0) {
     sys.screens.MakeScreenCurrent(shownType);
     // A copy before the removed one kept its index; one after it moved down with the rest.

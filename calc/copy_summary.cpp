@@ -11,38 +11,6 @@
 
 namespace kelvra::calc {
 
-namespace {
-
-// The byte position of a slot, or -1 outside the table or the block.
-std::ptrdiff_t Position(const core::System& sys, const SummaryTable& table, int copy, int slot) {
-  if (copy < 1 || copy > table.copies || slot < 0 || slot >= table.slots) return -1;
-  const std::size_t at = table.offset + (static_cast<std::size_t>(copy - 1) * table.slots + slot) * 4;
-  if (at + 4 > sys.store.returnWide.size()) return -1;
-  return static_cast<std::ptrdiff_t>(at);
-}
-
-// The block holds each value as four bytes, low byte first.
-Amount Load(const std::vector<std::uint8_t>& block, std::size_t at) {
-  return static_cast<std::int32_t>(platform::LoadLe32(block, at));
-}
-
-// A figure beyond 32 bits is kept as the too-large mark of its side, never wrapped.
-void Store(std::vector<std::uint8_t>& block, std::size_t at, Amount value) {
-  platform::StoreLe32(block, at, static_cast<std::uint32_t>(ui::StoredAmount(value)));
-}
-
-}  // namespace
-
-Amount SummaryValue(const core::System& sys, const SummaryTable& table, int copy, int slot) {
-  const std::ptrdiff_t at = Position(sys, table, copy, slot);
-  return at < 0 ? 0 : Load(sys.store.returnWide, static_cast<std::size_t>(at));
-}
-
-void Publish(core::System& sys, const SummaryTable& table, int copy, int slot, Amount value) {
-  const std::ptrdiff_t at = Position(sys, table, copy, slot);
-  if (at >= 0) Store(sys.store.returnWide, static_cast<std::size_t>(at), value);
-}
-
 void AddTo(core::System& sys, const SummaryTable& table, int copy, int slot, Amount value) {
   // Exact in 64 bits; storing keeps what does not fit as the too-large mark.
   Publish(sys, table, copy, slot, SummaryValue(sys, table, copy, slot) + value);
@@ -56,12 +24,23 @@ void ClearSummaryTable(core::System& sys, const SummaryTable& table) {
   for (int copy = 1; copy <= table.copies; ++copy) ClearSummary(sys, table, copy);
 }
 
-const SummaryTable* SummaryTableOf(std::uint8_t formType) {
-  if (formType == 0) return nullptr;  // the return totals belong to no form
+namespace {
+
+// The table of each form type, looked up once for all: the first that names the type.
+constexpr std::array<const SummaryTable*, core::kFormTypeCount> kTableOfType = [] {
+  std::array<const SummaryTable*, core::kFormTypeCount> tables{};
   for (const PublishedTable& published : kSummaryTables) {
-    if (published.table->formType == formType) return published.table;
+    const std::uint8_t t = published.table->formType;
+    // The return totals belong to no form.
+    if (t != 0 && t < tables.size() && tables[t] == nullptr) tables[t] = published.table;
   }
-  return nullptr;
+  return tables;
+}();
+
+}  // namespace
+
+const SummaryTable* SummaryTableOf(std::uint8_t formType) {
+  return formType < kTableOfType.size() ? kTableOfType[formType] : nullptr;
 }
 
 int OwnerSlotOf(const SummaryTable& table) {

@@ -6,11 +6,14 @@
 // as their character codes).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "calc/amount.h"
 #include "core/system.h"
 #include "forms/return_block.h"
+#include "platform/little_endian.h"
+#include "ui/amount_text.h"
 
 namespace kelvra::calc {
 
@@ -24,10 +27,31 @@ static_assert(2 * kQualifyingChildBytes == kQualifyingChildrenBytes);
 static_assert(forms::return_block::kBytes == core::kReturnWideBlockBytes, "the block is the size return files hold");
 static_assert(kSummariesEnd <= forms::return_block::kDocumentControlNumberOffset, "the summaries overrun the block");
 
+// The byte position of a slot of copy `copy` (1-based) in the return-wide block, or -1
+// outside the table or the block.
+inline std::ptrdiff_t SummaryPosition(const core::System& sys, const SummaryTable& table, int copy, int slot) {
+  if (copy < 1 || copy > table.copies || slot < 0 || slot >= table.slots) return -1;
+  const std::size_t at = table.offset + (static_cast<std::size_t>(copy - 1) * table.slots + slot) * 4;
+  if (at + 4 > sys.store.returnWide.size()) return -1;
+  return static_cast<std::ptrdiff_t>(at);
+}
+
 // The value of a slot of copy `copy` (1-based; the return totals are copy 1); 0 outside the
-// table.
-Amount SummaryValue(const core::System& sys, const SummaryTable& table, int copy, int slot);
-void Publish(core::System& sys, const SummaryTable& table, int copy, int slot, Amount value);
+// table. The block holds each value as four bytes, low byte first.
+inline Amount SummaryValue(const core::System& sys, const SummaryTable& table, int copy, int slot) {
+  const std::ptrdiff_t at = SummaryPosition(sys, table, copy, slot);
+  if (at < 0) return 0;
+  const std::uint32_t raw = platform::LoadLe32(sys.store.returnWide, static_cast<std::size_t>(at));
+  sys.figureWatch.SharedRead(static_cast<std::size_t>(at), raw);
+  return static_cast<std::int32_t>(raw);
+}
+// A figure beyond 32 bits is kept as the too-large mark of its side, never wrapped.
+inline void Publish(core::System& sys, const SummaryTable& table, int copy, int slot, Amount value) {
+  const std::ptrdiff_t at = SummaryPosition(sys, table, copy, slot);
+  if (at < 0) return;
+  platform::StoreLe32(sys.store.returnWide, static_cast<std::size_t>(at), static_cast<std::uint32_t>(ui::StoredAmount(value)));
+  sys.figureWatch.SharedWritten(static_cast<std::size_t>(at));
+}
 // Adds to a slot (a sum beyond the stored range keeps the too-large mark of its side).
 void AddTo(core::System& sys, const SummaryTable& table, int copy, int slot, Amount value);
 // How many copies of the table's form type have a place to publish in: the copies the return

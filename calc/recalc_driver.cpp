@@ -29,10 +29,41 @@ void MakeLive(core::System& sys, int index) {
   core::SelectCopy(sys, t, index);
 }
 
+// How many times one recalculation runs the main form at most. A run settles when it saw its
+// own final figures; one that read a figure it changed later (a worksheet added or removed
+// by taxable income) settles on the next run, and the bound only guards against rules that
+// never settle.
+constexpr int kMainFormRuns = 4;
+
+// The main form's routine, run again while a run has not settled: the figures it leaves are
+// those the same run would leave again.
+void ComputeMainForm(core::System& sys, const CalcTable& routines) {
+  core::FigureWatch& watch = sys.figureWatch;
+  if (watch.Watching()) {  // within a run already: the outer run decides
+    CalcCopy(sys, 0, routines);
+    return;
+  }
+  for (int run = 1; run <= kMainFormRuns; ++run) {
+    watch.Start(sys.store);
+    CalcCopy(sys, 0, routines);
+    if (watch.Settled(sys.store)) return;
+    if (run < kMainFormRuns) MakeLive(sys, 0);
+  }
+}
+
+// The copy's routine, the main form's until it settles.
+void RunRoutine(core::System& sys, int index, const CalcTable& routines) {
+  if (index == 0) {
+    ComputeMainForm(sys, routines);
+  } else {
+    CalcCopy(sys, index, routines);
+  }
+}
+
 void ComputeCopy(core::System& sys, int index, const CalcTable& routines) {
   if (!InUse(sys, index)) return;
   MakeLive(sys, index);
-  CalcCopy(sys, index, routines);
+  RunRoutine(sys, index, routines);
 }
 
 // The index of the copy that `index` hangs from; -1 when the chain is broken there.
@@ -90,7 +121,7 @@ void RecalcReturn(core::System& sys, const CalcTable& routines) {
     if (!InUse(sys, n)) return;
     MakeLive(sys, n);
     ShowRecalculating(tk);
-    CalcCopy(sys, n, routines);
+    RunRoutine(sys, n, routines);
   };
   sys.ComputedTooLarge = 0;
   for (int n = sys.store.LastCopyIndex; n >= 0; --n) step(n);

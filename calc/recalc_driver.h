@@ -1,7 +1,10 @@
 // Recalculating a return: one copy and the copies it hangs from up to the main form, after
 // every editor action, or every copy of the return in two passes after a change of its shape
 // (forms deleted or loaded). Nothing is reported and nothing asked: only line values change,
-// and copies the rules require may be added.
+// and copies the rules require may be added. Wherever a recalculation reaches the main form,
+// its routine runs again while a run read a figure that it then changed, or added or removed
+// a copy (a rule on taxable income, figured late in the run, decides a worksheet early in it):
+// one recalculation leaves the figures a second one would leave.
 #pragma once
 
 #include "calc/calc_routines.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/client_blocks.h"
+#include "core/figure_watch.h"
 #include "core/form_catalogue.h"
 #include "core/form_store.h"
 #include "core/options.h"
@@ -55,6 +56,9 @@ struct System {
   // form editor has open (outermost first) and the copy a recalculation started from. The
   // calculation removes no copy that would move one of them. Kept in memory only.
   std::vector<int> OpenCopies;
+  // What the run of the main computation under way read before it wrote it; watching a read
+  // changes nothing of the return, so even a read through a const System is noted.
+  mutable FigureWatch figureWatch;
 
   FormTable forms{};
   ScreenStore screens;

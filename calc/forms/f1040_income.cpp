@@ -9,6 +9,7 @@
 #include "calc/forms/f4684_calc.h"
 #include "calc/forms/filing_status_rules.h"
 #include "calc/forms/k1_calc.h"
+#include "calc/forms/schd_calc.h"
 #include "calc/main_lines.h"
 #include "calc/tax/tax_on_income.h"
 #include "forms/form_types.h"
@@ -133,17 +134,11 @@ void ComputeCapitalGains(core::System& sys, char filingStatus, const CalcTable& 
   ComputeEachCopy(sys, forms::type::SCHDST, routines);
   ComputeEachCopy(sys, forms::type::SCHDLT, routines);
   ComputeEachCopy(sys, forms::type::SCHD, routines);
-  if (HasCopy(sys, forms::type::SCHD)) main.Put(f1040::L14, 0);
-}
-
-void SettleCapitalGainDistributions(core::System& sys, char filingStatus) {
-  MainLines main(sys);
-  if (!main.IsForm1040() || HasCopy(sys, forms::type::SCHD)) return;
-  if (main.Value(f1040::L14) <= 0 || main.Value(f1040::L37) <= BracketStart('L', 'T', filingStatus)) return;
-  const int index = AddFormCopy(sys, forms::type::SCHD);
-  if (index <= 0) return;
-  ComputeCopyAt(sys, index);
-  MainLines(sys).Put(f1040::L14, 0);
+  if (HasCopy(sys, forms::type::SCHD)) {
+    main.Put(f1040::L14, 0);
+  } else {
+    SettleScheduleDWorksheets(sys);  // a worksheet left without its schedule
+  }
 }
 
 void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines) {

@@ -39,10 +39,6 @@ void ComputeStateRefund(core::System& sys, const CalcTable& routines = CalcRouti
 // Sales of property: Form 2119, Forms 6252, Form 4797, Form 4684 and Schedule D, each added
 // when its sources call for it and computed; line 14.
 void ComputeCapitalGains(core::System& sys, char filingStatus, const CalcTable& routines = CalcRoutines());
-// Once taxable income is known: capital gain distributions that call for a Schedule D bring
-// one at once, so that its worksheet can figure line 38 in the same computation (the
-// distributions move from line 14 to line 13, which leaves total income as it was).
-void SettleCapitalGainDistributions(core::System& sys, char filingStatus);
 
 // Form 8582, Schedules E and the records they list: line 18.
 void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines = CalcRoutines());

@@ -121,10 +121,6 @@ void ComputeTax(core::System& sys, MainLines& m, char status, Amount taxableInco
   const Amount plain =
       PutComputed(m, f1040::L38_TAX, TaxOnIncome(taxableIncome, kTaxTable, status, sys.options.RoundToDollars));
   sys.MarginalRate = MarginalRate(taxableIncome, status);
-  // Schedule D ran before taxable income was known: it and its worksheets are decided again
-  // on it.
-  SettleCapitalGainDistributions(sys, status);
-  SettleScheduleDWorksheets(sys);
   const Amount childTax = ComputeChildTax(sys, m);
   const Amount worksheetTax = m.Value(f1040::L38_CGTW);
   const Amount electionTax = ComputeElectionTax(sys, m);

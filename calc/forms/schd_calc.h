@@ -34,8 +34,9 @@ void CalcScheduleD(core::System& sys, int);
 
 // The worksheets of Schedule D, decided on the figures of the main form as they stand: the
 // carryover worksheet added and run when the loss passes the allowed loss or taxable income
-// is 0, the Capital Gain Tax Worksheet added, run or removed. The tax step runs it again once
-// taxable income is known.
+// is 0, the Capital Gain Tax Worksheet added, run or removed. Taxable income is figured after
+// the schedule: the recalculation runs the main form again when it has changed. Without a
+// Schedule D a worksheet left alone goes, and its tax with it.
 void SettleScheduleDWorksheets(core::System& sys);
 
 }  // namespace kelvra::calc
