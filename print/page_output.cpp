@@ -21,7 +21,7 @@ namespace kelvra::print {
 namespace {
 
 constexpr std::uint8_t kEndOfText = 26;  // dropped from direct output
-constexpr std::string_view kLaserLineFeed = "\x1b&a+60V";
+constexpr std::string_view kLaserLineFeed = "\x1b&a+120V";  // one line down, kLineHeight
 constexpr std::string_view kOverlaySuffix = ".HP";
 constexpr std::array<std::string_view, 3> kOverlayPlaces{"", "B:", "j:\\lasermrg\\"};
 constexpr std::string_view kStrikeAnyKey = "Strike any key when ready...";

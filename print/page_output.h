@@ -19,8 +19,11 @@ namespace kelvra::print {
 
 inline constexpr std::size_t kLineBufferSize = 199;
 inline constexpr std::size_t kLineWidth = 80;
-inline constexpr int kPageTopPosition = 300;  // decipoints
-inline constexpr int kLineHeight = 60;        // decipoints
+// Where a laser page's images go: the top of the line being printed, in decipoints from the
+// top of the page the driver's page set-up (code K: six lines an inch, no top margin) leaves.
+// A print file's page is 66 lines of a sixth of an inch, on every printer.
+inline constexpr int kPageTopPosition = 0;  // decipoints
+inline constexpr int kLineHeight = 120;     // decipoints
 
 // The screen side of printing: progress texts, the pause before a page, key polling.
 class PrintScreen {

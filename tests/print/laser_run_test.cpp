@@ -112,7 +112,7 @@ TEST_F(LaserRunTest, AGraphicRunOfAMainFormReadsItsGraphicFile) {
   // Heavy text from the page's start; each value in normal weight between M and L; a
   // tab is a carriage return and blanks up to its column; a laser printer moves down a line
   // by its vertical motion.
-  const std::string end = "\r\x1b&a+60V";
+  const std::string end = "\r\x1b&a+120V";
   EXPECT_EQ(channel.out, "<L>Form F\r" + Blanks(9) + "Test form 1993" + end + "1 Wages\r" +
                              Blanks(9) + "<M>1,234.56<L>" + end + "2 [ ] Yes\r" + Blanks(4) +
                              "<M>X<L>" + end + "\f");

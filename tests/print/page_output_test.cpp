@@ -273,7 +273,7 @@ TEST_F(PageOutputTest, LaserPrinterPageStartResetsForPlainPaperModes) {
   EXPECT_EQ(channel.out, "<A><K>" + Cut("x") + "\f");
   channel.out.clear();
   PrintMain("//4" + B({228, '1'}) + "x" + B({221, 240}), '4');
-  EXPECT_EQ(channel.out, "x\r\x1b&a+60V\f");
+  EXPECT_EQ(channel.out, "x\r\x1b&a+120V\f");
 }
 
 TEST_F(PageOutputTest, FieldValuesByRunKind) {

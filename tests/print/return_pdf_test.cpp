@@ -86,8 +86,8 @@ TEST_F(ReturnPdfTest, ADraftPdfShowsTheListFileCellForCell) {
   EXPECT_TRUE(std::filesystem::is_empty(tmp.Sub("c/LISTS")));
 }
 
-// On an Epson the Graphic Form 1040 is the Draft form sent as it comes, its text
-// double-struck: the same cells, the form's text in bold and the values not.
+// The Graphic Form 1040 is the Draft form sent as it comes, its text double-struck on an
+// Epson: the same cells, the form's text in bold and the values not.
 TEST_F(ReturnPdfTest, AGraphicPdfShowsTheDraftFormWithItsTextInBold) {
   const std::vector<testing::PageLines> draft = DraftListFile();
   sys.options.FormsMode = '4';
@@ -111,6 +111,12 @@ TEST_F(ReturnPdfTest, AGraphicPdfShowsTheDraftFormWithItsTextInBold) {
   const std::string fonts = testing::ToolOutput("pdffonts " + testing::Quoted(pdf));
   EXPECT_NE(fonts.find("Courier-Bold"), std::string::npos) << fonts;
   EXPECT_NE(fonts.find("Courier "), std::string::npos) << fonts;
+
+  // On a LaserJet a line end moves down one line of the same 66-line page (a sixth of an
+  // inch, not a twelfth, which printed every line over the one before): the same cells.
+  std::filesystem::remove(pdf);
+  sys.options.PrinterType = '5';
+  EXPECT_EQ(testing::PdfTextPages(PrintPdf("C:\\LISTS\\*.PDF")), draft);
 }
 
 TEST_F(ReturnPdfTest, ALaserPdfShowsTheOverlaysTextBesideTheValues) {
