@@ -8,6 +8,7 @@
 #include "calc/forms/eicwk_calc.h"
 #include "calc/forms/f1040_tax.h"
 #include "calc/forms/f5329_calc.h"
+#include "calc/forms/f6251_calc.h"
 #include "calc/forms/main_form_steps.h"
 #include "calc/forms/refund_or_owed.h"
 #include "calc/forms/wage_totals.h"
@@ -18,10 +19,10 @@
 #include "forms/extwk_fields.h"
 #include "forms/f1116_fields.h"
 #include "forms/f2210_fields.h"
+#include "forms/f2441_fields.h"
 #include "forms/f3800_fields.h"
 #include "forms/f4136_fields.h"
 #include "forms/f5329_fields.h"
-#include "forms/f6251_fields.h"
 #include "forms/f8453_fields.h"
 #include "forms/form_types.h"
 #include "forms/recapwk_fields.h"
@@ -35,17 +36,26 @@ namespace {
 
 namespace f1040 = forms::f1040;
 
-// Lines 41 to 46.
-Amount ComputeCredits(core::System& sys, MainLines& m) {
+// The foreign tax credits, from the last copy to the first.
+void ComputeForeignTaxCredits(core::System& sys) {
+  for (int n = CopyCountOf(sys, forms::f1116::kFormType); n >= 1; --n) {
+    const int index = core::FindCopy(sys, forms::f1116::kFormType, n);
+    if (index > 0) ComputeCopyAt(sys, index);
+  }
+}
+
+// Lines 41 to 46, with the alternative minimum tax that limits them. Its tentative minimum tax
+// before the foreign tax credit is figured first, for Form 1116's minimum tax credit; then the
+// whole of it with the foreign tax credits, before the credits it limits are figured again.
+Amount ComputeCredits(core::System& sys, MainLines& m, MinimumTaxResult& minimumTax) {
   if (m.IsForm1040()) {
+    RunMinimumTax(sys);
+    ComputeForeignTaxCredits(sys);
+    minimumTax = RunMinimumTax(sys);
+    ComputeCopiesOf(sys, forms::f2441::kFormType);
     ComputeCopiesOf(sys, forms::schr::kFormType);
     // Schedule R labels its credit when the minimum tax limits it; without one, no label.
     if (!HasCopy(sys, forms::schr::kFormType)) m.PutText(f1040::L42_LABEL, "");
-    // The foreign tax credits run from the last copy to the first.
-    for (int n = CopyCountOf(sys, forms::f1116::kFormType); n >= 1; --n) {
-      const int index = core::FindCopy(sys, forms::f1116::kFormType, n);
-      if (index > 0) ComputeCopyAt(sys, index);
-    }
     if (HasCopy(sys, forms::f3800::kFormType)) {
       ComputeEachCopy(sys, forms::f3800::kFormType);
       PutBox(m, f1040::L44A, m.Value(f1040::L44) > 0);
@@ -60,10 +70,6 @@ Amount ComputeCredits(core::System& sys, MainLines& m) {
   const Amount tax = m.Has(f1040::L40) ? m.Value(f1040::L40) : m.Value(f1040::L38);
   return PutComputed(m, f1040::L46, std::max<Amount>(tax - credits, 0));
 }
-
-// Line 48: a Form 6251 in the return figures the alternative minimum tax; the test run for a
-// return without one comes with that form's computation.
-void ComputeMinimumTax(core::System& sys) { ComputeCopiesOf(sys, forms::f6251::kFormType); }
 
 // Lines 49 and 51: the recapture worksheet, and a Form 5329 for each person with an early
 // distribution.
@@ -124,10 +130,11 @@ Amount ComputePayments(core::System& sys, MainLines& m) {
 
 void ComputeCreditsAndPayments(core::System& sys) {
   MainLines m(sys);
-  const Amount taxAfterCredits = ComputeCredits(sys, m);
+  MinimumTaxResult minimumTax;
+  const Amount taxAfterCredits = ComputeCredits(sys, m, minimumTax);
   // Form 1040A has none of the other taxes but the advance earned income credit payments.
   if (m.IsForm1040()) {
-    ComputeMinimumTax(sys);
+    SettleMinimumTaxForm(sys, minimumTax);
     ComputeRecaptureAndPlanTaxes(sys);
   }
   const Amount totalTax = ComputeTotalTax(m, sys, taxAfterCredits);

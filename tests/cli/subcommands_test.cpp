@@ -264,18 +264,18 @@ TEST_F(SubcommandsTest, ASaveWritesAllButTheFormThatHasNoScreenAndNamesIt) {
     ASSERT_EQ(LoadReturnFile(session, *path).exitCode, 0);
     const auto dir = session.DriveFor((home_ / "returns").string());
     ASSERT_TRUE(dir.has_value());
-    constexpr std::uint8_t kForm3800 = 19;
-    ASSERT_EQ(sys.forms[kForm3800].ScreenOffset, 0) << "Form 3800 has a screen now: pick another form";
-    ASSERT_GT(core::AddFormCopy(sys, kForm3800, 0, forms::f1040::L44, forms::f1040::L44), 0);
+    constexpr std::uint8_t kClientInformation = 68;
+    ASSERT_EQ(sys.forms[kClientInformation].ScreenOffset, 0) << "the client form has a screen now: pick another form";
+    ASSERT_GT(core::AddFormCopy(sys, kClientInformation, 0, forms::f1040::CLIENT_INFO, forms::f1040::CLIENT_INFO), 0);
     session.ClearMessage();
     EXPECT_EQ(returns::WriteReturn(sys, *dir + "PARTLY.R93"), 1);
-    EXPECT_NE(session.MessageLine().find("Form not saved, it has no screen: 3800"), std::string::npos)
+    EXPECT_NE(session.MessageLine().find("Form not saved, it has no screen: Client"), std::string::npos)
         << session.MessageLine();
   }
   EXPECT_EQ(Run({"export", file.string()}), kDone) << err_.str();
   const std::string exported = out_.str();
   EXPECT_NE(exported.find("\"value\": \"15000.00\""), std::string::npos) << exported;  // the second W-2
-  EXPECT_EQ(exported.find("\"type\": 19,"), std::string::npos) << exported;
+  EXPECT_EQ(exported.find("\"type\": 68,"), std::string::npos) << exported;
 }
 
 TEST_F(SubcommandsTest, CheckComparesEachCopyWithItself) {

@@ -65,19 +65,20 @@ start_new_form_1040() {
   wait_for 'Form 1040  U.S. Individual Income Tax Return  1993'
 }
 
-# add_w2_from_line_7: on page 4 of Form 1040 (line 7 its first line), F6 opens the W-2 copies
-# and a new W-2 of ACME CORP takes $30,000.00 of wages and $4,000.00 withheld; back on the
-# form, line 7 shows the wages.
+# add_w2_from_line_7 [WAGES WITHHELD]: on page 4 of Form 1040 (line 7 its first line), F6 opens
+# the W-2 copies and a new W-2 of ACME CORP takes the wages and the tax withheld (whole
+# dollars; $30,000.00 and $4,000.00 unless given); back on the form, line 7 shows the wages.
 add_w2_from_line_7() {
+  local wages=${1:-30000} withheld=${2:-4000}
   wait_for '^ 7 Wages, salaries, tips, etc\.'
   keys F6
   wait_for 'COPIES OF +W-2'
   keys Enter
   wait_for 'Form W-2  Wage and Tax Statement  1993'
-  keys Enter Enter Enter 'ACME CORP' Enter Enter Enter Enter Enter Enter Enter 30000 Enter 4000 Enter
-  wait_for '2 Federal tax withheld \.\. +4000\.00'
+  keys Enter Enter Enter 'ACME CORP' Enter Enter Enter Enter Enter Enter Enter "$wages" Enter "$withheld" Enter
+  wait_for "2 Federal tax withheld \\.\\. +$withheld\\.00"
   keys Escape
   wait_for 'COPIES OF +W-2'
   keys Escape
-  wait_for 'Line 7 .* C +30000\.00'
+  wait_for "Line 7 .* C +$wages\\.00"
 }
