@@ -9,6 +9,7 @@
 #include "calc/amount.h"
 #include "calc/form_lines.h"
 #include "calc/main_lines.h"
+#include "forms/f6252_fields.h"
 #include "print/preparer_block.h"
 
 namespace kelvra::print {
@@ -47,6 +48,16 @@ std::string AmountWithCommas(calc::Amount value, int width) {
   const auto w = static_cast<std::size_t>(width);
   if (text.size() < w) text.insert(0, w - text.size(), ' ');
   return text;
+}
+
+// A ratio in ten-thousandths as printed: nothing for none, ".dddd" below one, "1.0000" for
+// one (".99999" in an electronic run).
+std::string DecimalRatio(calc::Amount ratio, bool electronic) {
+  constexpr calc::Amount kOne = 10'000;
+  if (ratio <= 0) return {};
+  if (ratio >= kOne) return electronic ? ".99999" : "1.0000";
+  std::string digits = std::to_string(ratio);
+  return "." + std::string(4 - digits.size(), '0') + digits;
 }
 
 bool IsProgramPreparer(std::string_view name) {
@@ -205,6 +216,14 @@ class Keywords {
     if (main_.Value(f1040::L53_UNCOLLECTED) == 0) return {};
     return pass_.electronic ? "UTOI" : "Uncoll Tax";
   }
+  // The gross profit percentage of the installment sale being printed as a decimal ratio
+  // (".4000"); a whole ratio is "1.0000", or ".99999" in an electronic run, whose field has
+  // no room for a whole part.
+  std::string InstallmentRatio() {
+    if (Copy().CopyType != forms::f6252::kFormType) return {};
+    const calc::Amount ratio = calc::FormLines(sys_, forms::f6252::kFormType).Value(forms::f6252::L19);
+    return DecimalRatio(ratio, pass_.electronic);
+  }
   std::string TaxablePart(f1040::Field total, f1040::Field taxable) {
     const calc::Amount t = main_.Value(taxable);
     if (t != 0) return AmountWithCommas(t, kAmountWidth);
@@ -340,7 +359,7 @@ std::span<const Keywords::Entry> Keywords::Table() {
       {"8606", &K::Nothing},
       {"DEC3", &K::Nothing},
       {"DEC4", &K::Nothing},
-      {"6252", &K::Nothing},
+      {"6252", &K::InstallmentRatio},
       {"WS1A", &K::Nothing},
       {"WS1B", &K::Nothing},
       {"WS1C", &K::Nothing},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/checked_box.h"
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
@@ -41,6 +42,24 @@ std::int32_t GrossProfitPercentage(core::System& sys, FormLines& lines) {
   return ratio;
 }
 
+// Part III: the resale by the related party is a payment to the seller, of the smaller of its
+// price and the contract price, beyond what was already paid; none when the second
+// disposition is excepted (a box of line 29 checked). Returns the income (line 35).
+Amount RelatedPartyIncome(FormLines& lines, bool yearOfSale, Amount percentage, char roundToDollars) {
+  bool excepted = false;
+  for (const f6252::Field box : {f6252::L29A, f6252::L29B, f6252::L29C, f6252::L29D, f6252::L29E}) {
+    excepted |= IsChecked(lines.Value(box));
+  }
+  const bool applies = IsYes(lines, f6252::L3) && IsYes(lines, f6252::L28) && !excepted;
+  // In a later year the contract price of the year of sale stands as entered.
+  if (yearOfSale) lines.Put(f6252::L31, lines.Value(f6252::L18));
+  const Amount deemed =
+      lines.Put(f6252::L32, applies ? std::min(lines.Value(f6252::L30), lines.Value(f6252::L31)) : 0);
+  const Amount paid = lines.Put(f6252::L33, applies ? lines.Value(f6252::L22) + lines.Value(f6252::L23) : 0);
+  const Amount left = lines.Put(f6252::L34, std::max<Amount>(deemed - paid, 0));
+  return lines.Put(f6252::L35, ApplyRate(left, static_cast<std::int32_t>(percentage), roundToDollars));
+}
+
 }  // namespace
 
 void CalcForm6252(core::System& sys, int copy) {
@@ -57,8 +76,16 @@ void CalcForm6252(core::System& sys, int copy) {
   const Amount payments = lines.Put(f6252::L22, lines.Value(f6252::L20) + lines.Value(f6252::L21));
   const Amount income =
       lines.Put(f6252::L24, ApplyRate(payments, static_cast<std::int32_t>(percentage), roundToDollars));
-  const Amount recapture = std::min(lines.Value(f6252::L25), income);
-  const Amount gain = lines.Put(f6252::L26, income - recapture);
+  const Amount saleRecapture = std::min(lines.Value(f6252::L25), income);
+  const Amount saleGain = lines.Put(f6252::L26, income - saleRecapture);
+
+  // Part III.
+  const Amount resale = RelatedPartyIncome(lines, yearOfSale, percentage, roundToDollars);
+  const Amount resaleRecapture = std::min(lines.Value(f6252::L36), resale);
+  const Amount resaleGain = lines.Put(f6252::L37, resale - resaleRecapture);
+
+  const Amount recapture = saleRecapture + resaleRecapture;
+  const Amount gain = saleGain + resaleGain;
 
   const bool onForm4797 = IsYes(lines, f6252::FORM_4797);
   const bool shortTerm = lines.Value(f6252::TERM) == 'S';

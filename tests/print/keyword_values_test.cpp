@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/f1040_fields.h"
+#include "forms/f6252_fields.h"
 #include "forms/schse_fields.h"
 #include "print/preparer_block.h"
 #include "tests/calc/compiled_return_fixture.h"
@@ -186,6 +187,26 @@ TEST_F(KeywordValues, UncollectedTaxNoteByRun) {
   EXPECT_EQ(Print("UTAX"), "Uncoll Tax");
   runMode = run_mode::kElectronic;
   EXPECT_EQ(Print("UTAX"), "UTOI");
+}
+
+TEST_F(KeywordValues, GrossProfitRatioOfTheInstallmentSalePrinted) {
+  copyIndex = Add(forms::f6252::kFormType, f1040::FORM_6252);
+  const struct {
+    calc::Amount ratio;
+    const char* paper;
+    const char* electronic;
+  } cases[] = {{4000, ".4000", ".4000"}, {9167, ".9167", ".9167"}, {50, ".0050", ".0050"},
+               {10000, "1.0000", ".99999"}, {0, "", ""}};
+  for (const auto& c : cases) {
+    Enter(copyIndex, forms::f6252::L19, c.ratio);
+    runMode = run_mode::kPaper;
+    EXPECT_EQ(Print("6252"), c.paper) << c.ratio;
+    runMode = run_mode::kElectronic;
+    EXPECT_EQ(Print("6252"), c.electronic) << c.ratio;
+  }
+  // Another form prints no ratio.
+  copyIndex = 0;
+  EXPECT_EQ(Print("6252"), "");
 }
 
 TEST_F(KeywordValues, TaxablePartsOfPensionsAndAnnuities) {

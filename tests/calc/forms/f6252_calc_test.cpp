@@ -103,6 +103,75 @@ TEST_F(Form6252CalcTest, EachSaleGoesToScheduleDByTermOrToForm4797) {
   EXPECT_EQ(Published(2, f6252_summary::kForm4797Gain), 100'000);
 }
 
+// Part III: a related party's resale in a later year, the gross profit percentage 40%, 1,000
+// received this year and 2,000 before, a contract price of 15,000.
+struct Resale {
+  const char* what;
+  char secondDisposition;
+  std::uint8_t exceptedBox;  // 0 for none
+  Amount resalePrice, recaptureEntered;
+  // Expected.
+  Amount deemed, left, income, gain, publishedGain, publishedRecapture;
+};
+
+class Form6252ResaleTest : public Form6252CalcTest, public ::testing::WithParamInterface<Resale> {};
+
+TEST_P(Form6252ResaleTest, TheResaleIsAPaymentOfTheSmallerPriceBeyondWhatWasPaid) {
+  const Resale& c = GetParam();
+  const int index = AddSale();
+  Enter(index, f6252::YEAR_OF_SALE, 'N');
+  Enter(index, f6252::TERM, 'L');
+  Enter(index, f6252::L3, 'Y');
+  Enter(index, f6252::L19, 4000);
+  Enter(index, f6252::L21, 100'000);
+  Enter(index, f6252::L23, 200'000);
+  Enter(index, f6252::L28, c.secondDisposition);
+  if (c.exceptedBox != 0) Enter(index, c.exceptedBox, 'X');
+  Enter(index, f6252::L30, c.resalePrice);
+  Enter(index, f6252::L31, 1'500'000);
+  Enter(index, f6252::L36, c.recaptureEntered);
+  ComputeCopyAt(sys, index);
+  EXPECT_EQ(Value(index, f6252::L26), 40'000) << c.what;
+  EXPECT_EQ(Value(index, f6252::L32), c.deemed) << c.what;
+  EXPECT_EQ(Value(index, f6252::L34), c.left) << c.what;
+  EXPECT_EQ(Value(index, f6252::L35), c.income) << c.what;
+  EXPECT_EQ(Value(index, f6252::L37), c.gain) << c.what;
+  EXPECT_EQ(Published(1, f6252_summary::kLongTermGain), c.publishedGain) << c.what;
+  EXPECT_EQ(Published(1, f6252_summary::kRecapture), c.publishedRecapture) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form6252ResaleTest,
+    ::testing::Values(
+        // 15,000 less 3,000 paid, at 40%: 4,800, of which 800 ordinary.
+        Resale{"a resale above the contract price", 'Y', 0, 2'000'000, 80'000, 1'500'000, 1'200'000, 480'000,
+               400'000, 440'000, 80'000},
+        Resale{"a resale below the contract price", 'Y', 0, 500'000, 0, 500'000, 200'000, 80'000, 80'000, 120'000,
+               0},
+        Resale{"the ordinary part is at most the income", 'Y', 0, 500'000, 1'000'000, 500'000, 200'000, 80'000, 0,
+               40'000, 80'000},
+        Resale{"payments beyond the resale price leave nothing", 'Y', 0, 200'000, 0, 200'000, 0, 0, 0, 40'000, 0},
+        Resale{"a resale more than two years later is excepted", 'Y', f6252::L29A, 2'000'000, 0, 0, 0, 0, 0, 40'000,
+               0},
+        Resale{"a resale without tax avoidance is excepted", 'Y', f6252::L29E, 2'000'000, 0, 0, 0, 0, 0, 40'000, 0},
+        Resale{"no second disposition", 'N', 0, 2'000'000, 0, 0, 0, 0, 0, 40'000, 0}));
+
+TEST_F(Form6252CalcTest, InTheYearOfSaleTheResaleTakesTheContractPriceOfLine18) {
+  const int index = AddSale();
+  Enter(index, f6252::YEAR_OF_SALE, 'Y');
+  Enter(index, f6252::L3, 'Y');
+  Enter(index, f6252::L5, 10'000'000);
+  Enter(index, f6252::L8, 6'000'000);
+  Enter(index, f6252::L21, 1'000'000);
+  Enter(index, f6252::L28, 'Y');
+  Enter(index, f6252::L30, 12'000'000);
+  ComputeCopyAt(sys, index);
+  EXPECT_EQ(Value(index, f6252::L31), 10'000'000);
+  // 100,000 less the 10,000 received, at 40%.
+  EXPECT_EQ(Value(index, f6252::L35), 3'600'000);
+  EXPECT_EQ(Value(index, f6252::L37), 3'600'000);
+}
+
 TEST_F(Form6252CalcTest, TheSaleOfAHomeSubtractsTheForm2119Exclusion) {
   Enter(0, f1040::FILING_STATUS, '2');
   const int home = Add(f2119::kFormType, f1040::FORM_2119);
