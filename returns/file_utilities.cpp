@@ -8,6 +8,7 @@
 #include "platform/dos_files.h"
 #include "returns/directory_fields.h"
 #include "returns/file_list.h"
+#include "returns/return_lock.h"
 #include "ui/messages.h"
 #include "ui/video.h"
 #include "ui/window.h"
@@ -61,6 +62,35 @@ void ShowCopying(ui::Toolkit& tk, CopyKind kind, const std::string& from, const 
   ui::PutString(tk, kCopyFrameTop + 2, kCopyLabelColumn, "     to...");
   ui::PutString(tk, kCopyFrameTop + 2, kCopyPathColumn, std::string_view(to).substr(0, width));
 }
+
+// True, with the message shown, when another program has the return open for editing: its
+// file is then neither removed nor written over.
+bool ShownInUse(core::System& sys, const ReturnWriteLock& lock) {
+  if (!lock.InUseElsewhere()) return false;
+  ui::ShowMessage(sys.tk, ui::msg::kReturnInUse);
+  return true;
+}
+
+// The write locks one copy holds while it runs: the target's, which it writes over, and when
+// moving the source's too, which it deletes. Every program takes the two in one order (by
+// lock file), so that two moves the opposite way cannot wait for each other for ever.
+class CopyLocks {
+ public:
+  CopyLocks(core::System& sys, const std::string& from, const std::string& to, const std::string& name,
+            CopyKind kind) {
+    if (kind == CopyKind::kMove &&
+        LockFileOf(sys.host.files, from) <= LockFileOf(sys.host.files, to)) {
+      source_.emplace(sys, from, name);
+    }
+    target_.emplace(sys, to, name);
+    if (kind == CopyKind::kMove && !source_) source_.emplace(sys, from, name);
+  }
+  bool InUseElsewhere() const { return target_->InUseElsewhere() || (source_ && source_->InUseElsewhere()); }
+
+ private:
+  std::optional<ReturnWriteLock> source_;
+  std::optional<ReturnWriteLock> target_;
+};
 
 enum class CopyOutcome { kCopied, kWriteFailed, kStop };
 
@@ -121,9 +151,11 @@ void DeleteReturns(core::System& sys, ReturnList& list) {
       if (ui::AskYesNo(sys.tk, "Are you sure you want to delete?") != 1) return;
       asked = true;
     }
-    const std::optional<std::string> path =
-        ReturnFilePath(sys.options.DataDirectory, list.entries[static_cast<std::size_t>(i)].name, kReturnExtension);
-    if (path) sys.host.files.Delete(*path);
+    const std::string& name = list.entries[static_cast<std::size_t>(i)].name;
+    const std::optional<std::string> path = ReturnFilePath(sys.options.DataDirectory, name, kReturnExtension);
+    if (!path) continue;
+    const ReturnWriteLock lock(sys, sys.options.DataDirectory, name);
+    if (!ShownInUse(sys, lock)) sys.host.files.Delete(*path);
   }
 }
 
@@ -138,6 +170,8 @@ void RestoreBackups(core::System& sys, ReturnList& list) {
     const std::optional<std::string> saved = ReturnFilePath(sys.options.DataDirectory, name, kReturnExtension);
     const std::optional<std::string> backup = ReturnFilePath(sys.options.DataDirectory, name, kBackupExtension);
     if (!saved || !backup) continue;
+    const ReturnWriteLock lock(sys, sys.options.DataDirectory, name);
+    if (ShownInUse(sys, lock)) continue;
     sys.host.files.Delete(*saved);  // a return already gone is no obstacle
     sys.host.files.Rename(*backup, *saved);
   }
@@ -162,6 +196,11 @@ void CopyReturns(core::System& sys, ReturnList& list, CopyKind kind) {
     const std::optional<std::string> target = ReturnFilePath(to, name, kReturnExtension);
     // Copying a file onto itself would empty it.
     if (!source || !target || SameFile(fs, *source, *target)) continue;
+    const CopyLocks locks(sys, from, to, name, kind);
+    if (locks.InUseElsewhere()) {
+      ui::ShowMessage(sys.tk, ui::msg::kReturnInUse);
+      continue;
+    }
     ShowCopying(sys.tk, kind, *source, *target);
     const CopyOutcome outcome = CopyFile(sys, *source, *target);
     if (outcome == CopyOutcome::kStop) return;

@@ -11,6 +11,7 @@
 #include "platform/dos_path.h"
 #include "platform/name_locks.h"
 #include "platform/unique_files.h"
+#include "returns/return_lock.h"
 #include "returns/return_writer.h"
 #include "ui/messages.h"
 
@@ -91,47 +92,6 @@ class TemporaryFile {
   std::string path_;
 };
 
-// The lock of the name in a DOS directory; one that locks nothing when the directory
-// cannot be reached.
-platform::NameLock LockOfName(platform::DosFileSystem& files, std::string_view directory, std::string_view name,
-                              std::string* lockFile = nullptr) {
-  const platform::HostPath dir = files.ResolveHostPath(directory);
-  if (!dir.ok()) return {};
-  const std::string path = platform::NameLockFileIn(dir.path);
-  if (lockFile != nullptr) *lockFile = path;
-  return platform::NameLock::For(path, name);
-}
-
-// The write lock of the return's name, held while the scope lasts: saves of one return by
-// programs side by side run one after the other. It is the editor's own lock when the
-// screen program has this return open; otherwise a lock of the save's own. InUseElsewhere
-// when another program has the return open for editing. Where no lock can be had (a file
-// system without locks) the save goes on unlocked, as it always did.
-class SaveLock {
- public:
-  SaveLock(core::System& sys, std::string_view directory, std::string_view name) {
-    std::string lockFile;
-    own_ = LockOfName(sys.host.files, directory, name, &lockFile);
-    lock_ = sys.openReturn.Is(lockFile, name) ? &sys.openReturn : &own_;
-    if (lock_->TakeWriteLock() != platform::NameLock::Result::kDone) return;
-    held_ = true;
-    inUse_ = !lock_->HoldsOpenLock() && lock_->TestOpenLock() == platform::NameLock::Result::kHeldElsewhere;
-  }
-  ~SaveLock() {
-    if (held_) lock_->ReleaseWriteLock();
-  }
-  SaveLock(const SaveLock&) = delete;
-  SaveLock& operator=(const SaveLock&) = delete;
-  bool InUseElsewhere() const { return inUse_; }
-  bool Held() const { return held_; }
-
- private:
-  platform::NameLock own_;
-  platform::NameLock* lock_ = nullptr;
-  bool held_ = false;
-  bool inUse_ = false;
-};
-
 // The temporary files that saves of this name killed half-way left behind. Only called with
 // the name's write lock held, when no other save of the name can be under way.
 void RemoveLeftovers(platform::DosFileSystem& files, std::string_view directory, std::string_view name) {
@@ -167,7 +127,7 @@ int ReplaceReturnFile(core::System& sys, std::string_view directory, const std::
     return 0;
   }
 
-  const SaveLock lock(sys, directory, sys.CurrentReturnName);
+  const ReturnWriteLock lock(sys, directory, sys.CurrentReturnName);
   if (lock.InUseElsewhere()) {
     ui::ShowMessage(sys.tk, ui::msg::kReturnInUse);
     return 0;

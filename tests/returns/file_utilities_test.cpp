@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/name_locks.h"
 #include "returns/file_utilities.h"
 #include "tests/returns/directory_fixture.h"
 
@@ -104,6 +105,68 @@ TEST_F(FileUtilitiesTest, AFailedCopyKeepsTheSource) {
   EXPECT_NE(Row(24).find("Diskette error (probably full)"), std::string::npos);
   EXPECT_EQ(Bytes("c/TAX/ANN.R93"), ann);
   EXPECT_FALSE(HostHas("a/FULL/ANN.R93"));
+}
+
+// Another program (the screen program on another desk) has a return open for editing.
+class OpenElsewhereTest : public FileUtilitiesTest {
+ protected:
+  platform::NameLock HoldOpen(const std::string& hostDir, const std::string& name) {
+    platform::NameLock lock = platform::NameLock::For(platform::NameLockFileIn(tmp.Sub(hostDir)), name);
+    EXPECT_EQ(lock.TakeOpenLock(), platform::NameLock::Result::kDone);
+    return lock;
+  }
+  bool ShowsInUse() { return Row(24).find("Return in use by another program.") != std::string::npos; }
+};
+
+TEST_F(OpenElsewhereTest, IsNeitherDeletedNorRestoredOver) {
+  Save("c/TAX", "BOB.BAK", "BOB BEFORE");
+  const std::string bob = Bytes("c/TAX/BOB.R93");
+  platform::NameLock editor = HoldOpen("c/TAX", "BOB");
+
+  // All three marked: the others go, BOB stays with the message.
+  ASSERT_TRUE(WithKeys("   <Enter>Y", [&] { DeleteReturns(sys, list); }));
+  EXPECT_FALSE(HostHas("c/TAX/ANN.R93"));
+  EXPECT_FALSE(HostHas("c/TAX/CARL.R93"));
+  EXPECT_EQ(Bytes("c/TAX/BOB.R93"), bob);
+  EXPECT_TRUE(ShowsInUse());
+
+  ASSERT_TRUE(WithKeys("<F9><Enter>", [&] { RestoreBackups(sys, list); }));
+  EXPECT_EQ(Bytes("c/TAX/BOB.R93"), bob);
+  EXPECT_TRUE(HostHas("c/TAX/BOB.BAK"));
+  EXPECT_TRUE(ShowsInUse());
+
+  // Once the other program lets it go, the backup comes back.
+  editor = platform::NameLock();
+  ASSERT_TRUE(WithKeys("<F9><Enter>", [&] { RestoreBackups(sys, list); }));
+  EXPECT_FALSE(HostHas("c/TAX/BOB.BAK"));
+  EXPECT_NE(Bytes("c/TAX/BOB.R93"), bob);
+}
+
+TEST_F(OpenElsewhereTest, IsCopiedButNeitherMovedNorCopiedOver) {
+  tmp.MakeDir("a/SAVED");
+  const std::string ann = Bytes("c/TAX/ANN.R93");
+  const platform::NameLock editor = HoldOpen("c/TAX", "ANN");
+
+  // Reading it is allowed: a copy is made.
+  ASSERT_TRUE(WithKeys("<Tab>A:\\SAVED<Enter> <Enter>", [&] { CopyReturns(sys, list, CopyKind::kCopy); }));
+  EXPECT_EQ(Bytes("a/SAVED/ANN.R93"), ann);
+  std::filesystem::remove(tmp.Sub("a/SAVED/ANN.R93"));
+
+  // Moving it away is not: ANN stays and nothing is made; BOB, marked too, moves.
+  ASSERT_TRUE(WithKeys("<Tab>A:\\SAVED<Enter>  <Enter>", [&] { CopyReturns(sys, list, CopyKind::kMove); }));
+  EXPECT_EQ(Bytes("c/TAX/ANN.R93"), ann);
+  EXPECT_FALSE(HostHas("a/SAVED/ANN.R93"));
+  EXPECT_TRUE(HostHas("a/SAVED/BOB.R93"));
+  EXPECT_FALSE(HostHas("c/TAX/BOB.R93"));
+  EXPECT_TRUE(ShowsInUse());
+
+  // A return open in the target directory is not written over by a copy from elsewhere.
+  Save("a/SAVED", "CARL.R93", "CARL ELSEWHERE");
+  const std::string theirs = Bytes("a/SAVED/CARL.R93");
+  const platform::NameLock other = HoldOpen("a/SAVED", "CARL");
+  ASSERT_TRUE(WithKeys("<Tab>A:\\SAVED<Enter><Down> <Enter>", [&] { CopyReturns(sys, list, CopyKind::kCopy); }));
+  EXPECT_EQ(Bytes("a/SAVED/CARL.R93"), theirs);
+  EXPECT_TRUE(ShowsInUse());
 }
 
 }  // namespace
