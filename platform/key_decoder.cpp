@@ -297,8 +297,10 @@ Parsed ParseUtf8(std::string_view s, bool atPause) {
   return KeyOf(need, KeyPress{static_cast<std::uint8_t>(code), 0});
 }
 
-// s starts with ESC.
-Parsed ParseEscape(std::string_view s, bool atPause, const std::vector<KeySequence>& exact) {
+// s starts with ESC. altPrefix: an ESC before a whole escape sequence may make its Alt form;
+// it does so once only, so that a run of Esc presses is that many Esc keys and is decoded
+// in time and stack that do not grow with the run.
+Parsed ParseEscape(std::string_view s, bool atPause, const std::vector<KeySequence>& exact, bool altPrefix = true) {
   // Exact sequences first: the longest that the input starts with.
   const KeySequence* best = nullptr;
   bool longer = false;
@@ -323,7 +325,8 @@ Parsed ParseEscape(std::string_view s, bool atPause, const std::vector<KeySequen
   if (second == kEsc) {
     // ESC before a whole escape sequence: the Alt form of that key (Alt-F1 from rxvt, and from
     // xterm without the modifier parameter). ESC before anything else: the Esc key alone.
-    Parsed inner = ParseEscape(s.substr(1), atPause, exact);
+    if (!altPrefix) return KeyOf(1, kEscKey);
+    Parsed inner = ParseEscape(s.substr(1), atPause, exact, false);
     if (inner.status == Status::kNeedMore) return inner;
     if (!inner.fromSequence) return KeyOf(1, kEscKey);
     inner.length += 1;

@@ -137,6 +137,22 @@ TEST(KeyDecoder, LoneEscWaitsForThePause) {
   // Esc typed ahead of another key is not taken for Alt.
   EXPECT_EQ(Names(Decode("\x1b\r")), "Esc Enter");
   EXPECT_EQ(Names(Decode("\x1b\x1bOP")), "Alt-F1");
+  // The prefix makes an Alt form once: a third ESC is an Esc of its own.
+  EXPECT_EQ(Names(Decode("\x1b\x1b\x1bOP")), "Esc Alt-F1");
+  EXPECT_EQ(Names(Decode("\x1b\x1b\x1b")), "Esc Esc Esc");
+}
+
+TEST(KeyDecoder, ALongRunOfEscIsAsManyEscKeys) {
+  // A paste of Esc bytes in one read, far more than any key sequence holds.
+  constexpr std::size_t kRun = 200000;
+  KeyDecoder d;
+  SeedFromTerminfo(d, "xterm-256color");
+  d.Feed(std::string(kRun, '\x1b'));
+  std::size_t escs = 0;
+  while (auto k = d.Next()) escs += *k == KeyPress{27, 1};
+  while (auto k = d.NextAfterPause()) escs += *k == KeyPress{27, 1};
+  EXPECT_EQ(escs, kRun);
+  EXPECT_FALSE(d.HasPending());
 }
 
 TEST(KeyDecoder, SequenceSplitAcrossReads) {
