@@ -23,7 +23,8 @@ char FormClassOf(const core::FormTable& forms, std::uint8_t formType) {
   return formType < forms.size() && forms[formType].Flagged() ? 'Y' : 'N';
 }
 
-std::optional<FormJob> CopyPrintJob(core::System& sys, int copyIndex) {
+std::optional<FormJob> CopyPrintJob(core::System& sys, int copyIndex, bool* lost) {
+  if (lost != nullptr) *lost = false;
   if (copyIndex < 0 || copyIndex > core::kLastCopySlot) return std::nullopt;
   const core::FormCopy& copy = sys.store.copies[static_cast<std::size_t>(copyIndex)];
   if (!copy.InUse()) return std::nullopt;
@@ -31,7 +32,10 @@ std::optional<FormJob> CopyPrintJob(core::System& sys, int copyIndex) {
   FormJob job = JobOf(sys, type);
   job.fields = sys.screens.ScreenFieldsOf(type);
   if (job.fields == nullptr) return std::nullopt;
-  if (SelectCopy(sys, type, copyIndex) == 0) return std::nullopt;
+  if (SelectCopy(sys, type, copyIndex) == 0) {
+    if (lost != nullptr) *lost = true;
+    return std::nullopt;
+  }
   job.values = &sys.store;
   return job;
 }

@@ -15,8 +15,10 @@ namespace kelvra::print {
 char FormClassOf(const core::FormTable& forms, std::uint8_t formType);
 
 // Copy copyIndex of the return: nothing when the slot is free, its screen cannot be read or
-// the copy cannot be made live.
-std::optional<FormJob> CopyPrintJob(core::System& sys, int copyIndex);
+// the copy cannot be made live. lost, when given, is set in the last case only: the copy's
+// figures could not be brought back from the temporary work file, so the return cannot be
+// printed whole.
+std::optional<FormJob> CopyPrintJob(core::System& sys, int copyIndex, bool* lost = nullptr);
 
 // A form type printed with no data.
 FormJob BlankPrintJob(core::System& sys, std::uint8_t formType);

@@ -373,7 +373,14 @@ class ReturnPrintRun {
   }
 
   int PrintCopy(int slot, char formClass) {
-    std::optional<FormJob> job = CopyPrintJob(sys_, slot);
+    bool lost = false;
+    std::optional<FormJob> job = CopyPrintJob(sys_, slot, &lost);
+    if (lost) {
+      // A copy whose figures are gone (its message shown) would leave the return printed
+      // without it: the return's print stops as a failure, and no list file is left of it.
+      if (output_.Capturing() || output_.HasListFile()) DiscardOutput();
+      return kStopPrinting;
+    }
     if (!job) return 0;
     job->formClass = formClass;
     formType_ = job->formType;

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "calc/recalc_driver.h"
 #include "forms/f1040_fields.h"
+#include "forms/schc_fields.h"
 #include "tests/print/list_file_print_fixture.h"
 
 namespace kelvra::print {
@@ -66,6 +68,26 @@ TEST_F(PrintCurrentReturnTest, ScheduleBHeadsItsPageWithTheReturnsNameLine) {
   const std::size_t scheduleB = printed.find("Schedule B - Interest and Dividend Income");
   ASSERT_NE(scheduleB, std::string::npos);
   EXPECT_NE(printed.find("\r\n   JOHN Q & MARY SMITH  ", scheduleB), std::string::npos);
+}
+
+TEST_F(PrintCurrentReturnTest, ACopyLostFromTheWorkFileStopsThePrintAndLeavesNoListFile) {
+  Put('C', "SCHC.P93", ReadAll(std::string(KELVRA_DATA_DIR) + "/SCHC.P93"));
+  const int first = Add(forms::schc::kFormType, f1040::L12);
+  EnterText(first, forms::schc::BUSINESS_NAME, "ACME HARDWARE");
+  Live(Add(forms::schc::kFormType, f1040::L12));  // the first Schedule C is parked in the work file
+  // Printed whole, the return holds the parked copy.
+  EXPECT_EQ(Print(), 0);
+  ASSERT_NE(ListFile("SMITH.LDT").find("ACME HARDWARE"), std::string::npos);
+
+  // The work file no longer holds the parked copy's record (nor does what is kept in memory
+  // of it): its figures cannot be brought back.
+  ASSERT_EQ(core::FlushTempWorkFile(files, sys.temp), 1);
+  core::ForgetTempRecords(sys.temp);
+  sys.store.copies[static_cast<std::size_t>(first)].SpillPos = 1 << 20;
+
+  EXPECT_EQ(Print(), 0);
+  EXPECT_FALSE(std::filesystem::exists(tmp.Sub("c/LISTS/SMITH.LDT")));
+  EXPECT_NE(adapter.Memory().RowText(24).find("Error with temp storage file"), std::string::npos);
 }
 
 TEST_F(PrintCurrentReturnTest, WithoutAListFileThePagesGoToThePrinterPort) {
