@@ -54,7 +54,8 @@ int ExportCommand(const std::vector<std::string>& args, CommandIo& io) {
     io.err << "kelvra export: " << file << ": the program waited for a key\n";
     return kFileError;
   } catch (const std::runtime_error& e) {
-    io.err << "kelvra export: " << file << ": " << e.what() << "\n";
+    // A copy the work file could not take (a full disk) cannot be read back.
+    io.err << "kelvra export: " << file << ": " << (ShowsWorkFileError(session) ? kWorkFileFull : e.what()) << "\n";
     return kFileError;
   }
   return kDone;

@@ -25,7 +25,13 @@ int RecalcOne(Session& session, const std::string& file, bool check, CommandIo& 
   }
   core::System& sys = session.sys();
   const ReturnSnapshot before = check ? TakeSnapshot(sys) : ReturnSnapshot{};
+  session.ClearMessage();
   calc::RecalcReturn(sys);
+  // A copy the work file could not take is not in the figures: nothing is saved.
+  if (ShowsWorkFileError(session)) {
+    io.err << "kelvra recalc: " << file << ": " << kWorkFileFull << "\n";
+    return kFileError;
+  }
   if (!check && sys.ComputedTooLarge > 0) {
     for (const std::string& line : DescribeTooLarge(sys, TakeSnapshot(sys))) {
       io.err << "kelvra recalc: " << file << ": too large to keep: " << line << "\n";

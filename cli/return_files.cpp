@@ -99,6 +99,10 @@ std::optional<ReturnPath> SplitReturnPath(const std::string& path, std::string& 
   return ReturnPath{directory.string(), name};
 }
 
+bool ShowsWorkFileError(const Session& session) {
+  return session.MessageLine() == ui::MessageText(ui::msg::kTempStorageError).substr(1);
+}
+
 FileOutcome LoadReturnFile(Session& session, const ReturnPath& path) {
   core::System& sys = session.sys();
   const DriveLoan loan(session, path.hostDirectory);
@@ -114,6 +118,7 @@ FileOutcome LoadReturnFile(Session& session, const ReturnPath& path) {
   }
   const DataDirectoryAt at(sys, *drive);
   if (returns::ReadReturn(sys) == 1) return {};
+  if (ShowsWorkFileError(session)) return {kFileError, std::string(kWorkFileFull)};
   std::string message = session.MessageLine();
   if (message.empty()) message = "cannot be loaded";
   const bool broken = message == ui::MessageText(ui::msg::kErrorLoadingReturn).substr(1);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/session.h"
 
@@ -20,6 +21,13 @@ struct ReturnPath {
 // (either case). Nothing, with the reason in error, for any other name.
 std::optional<ReturnPath> SplitReturnPath(const std::string& path, std::string& error);
 
+// Why a command stops when the program's temporary work file could not take a copy: the
+// disk it lies on is full, as a rule.
+inline constexpr std::string_view kWorkFileFull = "the temporary work file cannot be written (is the disk full?)";
+
+// True when the message the session shows says that the temporary work file failed.
+bool ShowsWorkFileError(const Session& session);
+
 // What a load or a save came to: an exit code and, when it is not 0, the reason.
 struct FileOutcome {
   int exitCode = 0;
@@ -27,7 +35,8 @@ struct FileOutcome {
 };
 
 // Clears the return in memory and loads the file: 0; 2 for a file that is not a return the
-// program can read; 3 when the file or its directory cannot be reached ("file not found" for
+// program can read; 3 when the temporary work file cannot take its copies (kWorkFileFull),
+// or when the file or its directory cannot be reached ("file not found" for
 // a file that is not there; a FIFO, device or directory in its place is refused unopened).
 FileOutcome LoadReturnFile(Session& session, const ReturnPath& path);
 

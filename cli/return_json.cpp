@@ -12,6 +12,7 @@
 #include "cli/field_names.h"
 #include "cli/field_text.h"
 #include "cli/json_input.h"
+#include "cli/return_files.h"
 #include "core/attach_search.h"
 #include "core/copy_add.h"
 #include "core/copy_selection.h"
@@ -193,7 +194,7 @@ class Importer {
   void Error(std::string message) { problems_.errors.push_back(std::move(message)); }
   void DiskError(const std::string& label) {
     problems_.diskError = true;
-    Error(label + ": the temporary work file cannot be written (is the disk full?)");
+    Error(label + ": " + std::string(kWorkFileFull));
   }
 
   // The JSON's text in the code page of the return; nothing after an error naming the first

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,37 +28,40 @@ std::string WithoutBlanks(std::string_view text) {
   return out;
 }
 
-// Copies the file at from into the file at to, which exists already, and commits it; false
-// when any step fails.
-bool CopyCommitted(platform::DosFileSystem& files, const std::string& from, const std::string& to) {
+// Copies the file at from into the file at to, which exists already, and commits it. Nothing
+// when it is done; else the message of the failure: "Diskette error (probably full)" when the
+// copy could not be written whole (a full disk), as for the return itself, and "Disk drive
+// error" when a file could not be opened or read.
+std::optional<ui::MessageCode> CopyCommitted(platform::DosFileSystem& files, const std::string& from,
+                                             const std::string& to) {
   const platform::DosResult in = files.Open(from, platform::DosAccess::kRead);
-  if (!in.ok()) return false;
+  if (!in.ok()) return ui::msg::kDiskDriveError;
   const int source = static_cast<int>(in.value);
   const platform::DosResult out = files.Open(to, platform::DosAccess::kReadWrite);
   if (!out.ok()) {
     files.Close(source);
-    return false;
+    return ui::msg::kDiskDriveError;
   }
   const int target = static_cast<int>(out.value);
-  bool copied = true;
+  std::optional<ui::MessageCode> failure;
   std::array<std::uint8_t, 4096> buffer{};
   for (;;) {
     const platform::DosResult read = files.Read(source, buffer);
     if (!read.ok()) {
-      copied = false;
+      failure = ui::msg::kDiskDriveError;
       break;
     }
     if (read.value == 0) break;
     const platform::DosResult written = files.Write(target, std::span(buffer.data(), read.value));
     if (!written.ok() || written.value != read.value) {
-      copied = false;
+      failure = ui::msg::kDisketteError;
       break;
     }
   }
-  if (copied && !files.Commit(target).ok()) copied = false;
+  if (!failure && !files.Commit(target).ok()) failure = ui::msg::kDisketteError;
   files.Close(source);
-  if (!files.Close(target).ok()) copied = false;
-  return copied;
+  if (!files.Close(target).ok() && !failure) failure = ui::msg::kDisketteError;
+  return failure;
 }
 
 constexpr std::uint32_t kTemporaryNames = 36 * 36;
@@ -151,8 +155,15 @@ int ReplaceReturnFile(core::System& sys, std::string_view directory, const std::
     TemporaryFile backup(files, CreateTemporaryFile(files, directory, sys.CurrentReturnName));
     // Without its backup the old return stays where it is, and the new one is not saved.
     // The return's own replace, next in the same directory, commits the directory for both.
-    if (!backup || !CopyCommitted(files, returnPath, backup.path()) ||
-        !files.Replace(backup.path(), backupPath, platform::DosFileSystem::DirectoryCommit::kLeftToTheNext).ok()) {
+    if (!backup) {
+      ui::ShowMessage(sys.tk, ui::msg::kDiskDriveError);
+      return 0;
+    }
+    if (const std::optional<ui::MessageCode> failure = CopyCommitted(files, returnPath, backup.path())) {
+      ui::ShowMessage(sys.tk, *failure);
+      return 0;
+    }
+    if (!files.Replace(backup.path(), backupPath, platform::DosFileSystem::DirectoryCommit::kLeftToTheNext).ok()) {
       ui::ShowMessage(sys.tk, ui::msg::kDiskDriveError);
       return 0;
     }

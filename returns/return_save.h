@@ -44,7 +44,8 @@ bool IsPlainReturnName(std::string_view name);
 // there, and a backup whole or not at all. 1 when the return was saved; 0 when the preparer
 // chose not to save or with the message shown: "Invalid filename" for a name that is not
 // plain or a file that cannot be created, "Disk drive error" when the directory cannot be
-// reached or the backup cannot be made, the write's own failures. Then NAME.R93 is as it was.
+// reached or the backup cannot be made, "Diskette error (probably full)" when the new file or
+// the backup cannot be written whole (a full disk), the write's own failures. Then NAME.R93 is as it was.
 // The temporary files never outlive the call (those of saves killed before are removed), and
 // the copy and screen current before are current again afterwards.
 [[nodiscard]] int SaveReturnFile(core::System& sys, std::string_view saveDirectory,

@@ -78,4 +78,20 @@ for room in 0 20; do
   done
 done
 
+# However little room is left, recalc tells of a full disk (for the work file, the new file
+# or the backup of the old one), never of a drive or a damaged return.
+for room in 0 16 20 22 24 26; do
+  rm -f "$KELVRA_HOME/SMITH.BAK"
+  cp "$before" "$saved"
+  fill_leaving "$room"
+  "$kelvra" recalc "$saved" >"$checks/out" 2>"$checks/err"
+  status=$?
+  [ "$status" = 0 ] && continue
+  [ "$status" = 3 ] || fail "recalc with $room KB free: exit $status"
+  contains "recalc with $room KB free" err "full"
+  lacks "recalc with $room KB free" err "Disk drive error"
+  lacks "recalc with $room KB free" err "Error loading tax return"
+  cmp -s "$saved" "$before" || fail "recalc with $room KB free changed the return"
+done
+
 if [ "$failures" = 0 ]; then echo "disk full: all checks passed"; else exit 1; fi
