@@ -130,6 +130,20 @@ TEST_F(SaveTest, AFailedWriteLeavesTheOldReturnWhole) {
   EXPECT_EQ(Number(7), 123'456) << "the return in memory is unchanged";
 }
 
+// The new return fits on the disk but the backup of the bigger old one does not: the disk is
+// full, and the old return stays whole with no backup made.
+TEST_F(SaveTest, ABackupTheDiskCannotHoldIsADisketteError) {
+  const std::size_t fits = Golden().size() + 64;
+  const std::string old(fits + 1000, 'x');
+  tmp.Write("c/TAX/SMITH.R93", old);
+  EXPECT_EQ(platform::testing::WithFileSizeLimit(fits, [this] { return Save(ReplaceAnswer::kReplaceKeepingBackup); }),
+            0);
+  EXPECT_EQ(Saved(), old);
+  EXPECT_FALSE(std::filesystem::exists(tmp.Sub("c/TAX/SMITH.BAK")));
+  EXPECT_EQ(TemporaryFiles(), 0);
+  EXPECT_TRUE(Shows("Diskette error (probably full)")) << MessageRow();
+}
+
 TEST_F(SaveTest, AFileThatCannotBeCreatedIsAnInvalidFilename) {
   EXPECT_EQ(SaveReturnFile(sys, "C:\\TAX\\NOSUCH", [] { return ReplaceAnswer::kReplaceKeepingBackup; }), 0);
   EXPECT_TRUE(Shows("Invalid filename"));
