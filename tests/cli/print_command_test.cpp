@@ -421,5 +421,27 @@ TEST_F(PrintCommandTest, AnEarlyDistributionsForm5329IsSavedLoadedAndPrinted) {
   EXPECT_NE(LineWith(printed, "51 Tax on qualified retirement plans").find("1,000.00"), std::string::npos) << printed;
 }
 
+// A return with business credits held down by the tentative minimum tax: Form 3800 and the
+// Form 6251 the recalculation adds print in each mode, the credit on line 16 and the tentative
+// minimum tax on line 27.
+TEST_F(PrintCommandTest, TheCreditAndMinimumTaxFormsPrintInEveryMode) {
+  const std::string file = Save("CREDIT", R"({"name": "CREDIT", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1",
+      "L6A": "X", "FIRST_NAME": "BEN", "LAST_NAME": "CREDIT"}},
+      {"form": "W-2", "fields": {"OWNER": "1", "BOX1": "100000"}},
+      {"form": "3800", "fields": {"L1D": "20000"}}]})");
+  for (const char* mode : {"draft", "data", "laser", "graphic"}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(Run({"print", file, "--mode", mode, "--to", "-"}), kDone) << err_.str();
+    const std::string printed = out_.str();
+    EXPECT_NE(LineWith(printed, "7,429.00").find("7,429.00"), std::string::npos) << printed;
+    EXPECT_NE(LineWith(printed, "17,225.00").find("17,225.00"), std::string::npos) << printed;
+    EXPECT_NE(LineWith(printed, "BEN CREDIT").find("BEN CREDIT"), std::string::npos);
+  }
+  ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-"}), kDone) << err_.str();
+  const std::string draft = out_.str();
+  EXPECT_NE(LineWith(draft, "Form 1040, line 44 ....").find("7,429.00"), std::string::npos) << draft;
+  EXPECT_NE(LineWith(draft, "27 Tentative minimum tax.").find("17,225.00"), std::string::npos) << draft;
+}
+
 }  // namespace
 }  // namespace kelvra::cli
