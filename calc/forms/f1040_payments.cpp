@@ -7,6 +7,7 @@
 #include "calc/copy_summary.h"
 #include "calc/forms/eicwk_calc.h"
 #include "calc/forms/f1040_tax.h"
+#include "calc/forms/f2210_calc.h"
 #include "calc/forms/f5329_calc.h"
 #include "calc/forms/f6251_calc.h"
 #include "calc/forms/main_form_steps.h"
@@ -18,7 +19,6 @@
 #include "forms/estwk_fields.h"
 #include "forms/extwk_fields.h"
 #include "forms/f1116_fields.h"
-#include "forms/f2210_fields.h"
 #include "forms/f2441_fields.h"
 #include "forms/f3800_fields.h"
 #include "forms/f4136_fields.h"
@@ -139,7 +139,7 @@ void ComputeCreditsAndPayments(core::System& sys) {
   }
   const Amount totalTax = ComputeTotalTax(m, sys, taxAfterCredits);
   const Amount payments = ComputePayments(sys, m);
-  ComputeCopiesOf(sys, forms::f2210::kFormType);
+  ComputeEstimatedTaxPenalty(sys);
   ComputeRefundOrAmountOwed(m, totalTax, payments);
   KeepKnownDepositCodes(m);
   ComputeCopiesOf(sys, forms::f8453::kFormType);

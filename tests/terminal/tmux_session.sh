@@ -65,9 +65,10 @@ start_new_form_1040() {
   wait_for 'Form 1040  U.S. Individual Income Tax Return  1993'
 }
 
-# add_w2_from_line_7 [WAGES WITHHELD]: on page 4 of Form 1040 (line 7 its first line), F6 opens
-# the W-2 copies and a new W-2 of ACME CORP takes the wages and the tax withheld (whole
-# dollars; $30,000.00 and $4,000.00 unless given); back on the form, line 7 shows the wages.
+# add_w2_from_line_7 [WAGES [WITHHELD]]: on page 4 of Form 1040 (line 7 its first line), F6
+# opens the W-2 copies and a new W-2 of ACME CORP takes the wages and the tax withheld (whole
+# dollars; $30,000.00 and $4,000.00 unless given; a withholding of 0 leaves box 2 empty); back
+# on the form, line 7 shows the wages.
 add_w2_from_line_7() {
   local wages=${1:-30000} withheld=${2:-4000}
   wait_for '^ 7 Wages, salaries, tips, etc\.'
@@ -75,10 +76,15 @@ add_w2_from_line_7() {
   wait_for 'COPIES OF +W-2'
   keys Enter
   wait_for 'Form W-2  Wage and Tax Statement  1993'
-  keys Enter Enter Enter 'ACME CORP' Enter Enter Enter Enter Enter Enter Enter "$wages" Enter "$withheld" Enter
-  wait_for "2 Federal tax withheld \\.\\. +$withheld\\.00"
+  keys Enter Enter Enter 'ACME CORP' Enter Enter Enter Enter Enter Enter Enter "$wages" Enter
+  if [ "$withheld" != 0 ]; then
+    keys "$withheld" Enter
+    wait_for "2 Federal tax withheld \.\. +$withheld\.00"
+  else
+    wait_for "^ 1 Wages, tips, other comp +$wages\.00"
+  fi
   keys Escape
   wait_for 'COPIES OF +W-2'
   keys Escape
-  wait_for "Line 7 .* C +$wages\\.00"
+  wait_for "Line 7 .* C +$wages\.00"
 }

@@ -24,7 +24,7 @@ TEST(FormTraits, DataSizesAreTheFixedSizesOfTheLineData) {
   const std::map<int, int> sizes = {
       {1, 1448},  {2, 1448},  {76, 1448}, {3, 402},   {4, 994},   {38, 994},  {5, 430},
       {6, 658},   {7, 500},   {8, 624},   {9, 624},   {10, 568},  {11, 628},  {12, 412},
-      {13, 98},   {40, 98},   {15, 338},  {16, 114},  {17, 392},  {18, 300},  {39, 300},
+      {13, 98},   {40, 98},   {15, 338},  {16, 114},  {18, 300},  {39, 300},
       {19, 132},  {20, 76},   {21, 244},  {45, 244},  {58, 244},  {22, 316},  {23, 344},
       {24, 1572}, {25, 774},  {26, 750},  {27, 650},  {28, 318},  {29, 176},  {30, 172},
       {65, 172},  {31, 250},  {32, 1130}, {33, 48},   {34, 64},   {35, 134},  {36, 100},
@@ -33,9 +33,9 @@ TEST(FormTraits, DataSizesAreTheFixedSizesOfTheLineData) {
       {54, 214},  {55, 50},   {56, 38},   {57, 42},   {60, 510},  {61, 252},  {62, 40},
       {63, 32},   {64, 162},  {66, 1714}, {67, 574},  {68, 2556}, {69, 70},   {70, 1974},
       {71, 2296}, {72, 438},  {73, 56},   {75, 306},
-      // Schedule SE and Form 1099-R hold more lines than the first sizes had room for;
-      // returns are saved with these.
-      {14, 184},  {44, 302}};
+      // Schedule SE, Form 1099-R and Form 2210 hold more lines than the first sizes had room
+      // for; returns are saved with these.
+      {14, 184},  {44, 302},  {17, 880}};
   ASSERT_EQ(sizes.size(), 76u);
   EXPECT_EQ(kFormTraits[0].dataSize, 0);
   for (const auto& [type, size] : sizes) EXPECT_EQ(kFormTraits[static_cast<std::size_t>(type)].dataSize, size) << type;
