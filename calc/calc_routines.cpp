@@ -80,6 +80,7 @@ constexpr CalcTable BuildTable() {
   add(forms::type::F6252, CalcForm6252);
   add(forms::type::F4684, CalcForm4684);
   add(forms::type::F4562, CalcForm4562);
+  add(forms::type::F2106, CalcForm2106);
   add(forms::type::ASSET, CalcAsset);
   add(forms::type::F4797P, CalcForm4797Property);
   add(forms::type::F4797, CalcForm4797);

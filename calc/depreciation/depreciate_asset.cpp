@@ -180,6 +180,8 @@ ServiceDate ReadServiceDate(std::string_view text) {
   return {two(0), two(2), two(4)};
 }
 
+bool PlacedInServiceBefore1987(const AssetRecord& asset) { return ReadServiceDate(asset.inService).year < 87; }
+
 Amount AutomobileCap(int yearOfService) {
   if (yearOfService >= 93) return 286'000;
   if (yearOfService == 92) return 440'000;

@@ -28,6 +28,10 @@ struct ServiceDate {
 };
 ServiceDate ReadServiceDate(std::string_view text);
 
+// Property placed in service before 1987 (an unreadable date counts as very old): its minimum
+// tax adjustment is a preference of its own on Form 6251.
+bool PlacedInServiceBefore1987(const AssetRecord& asset);
+
 // The 1993 cap on depreciation and section 179 together of a passenger automobile, by its
 // two-digit year of service, for 100% business use.
 Amount AutomobileCap(int yearOfService);

@@ -110,6 +110,7 @@ Form4562Lines AssembleForm4562(const Form4562Entries& entries, std::vector<Asset
   for (AssetRecord& asset : assets) {
     asset = DepreciateAsset(std::move(asset), roundToDollars);
     f.minimumTaxAdjustment += asset.minimumTaxAdjustment;
+    if (PlacedInServiceBefore1987(asset)) f.minimumTaxPreference += asset.minimumTaxAdjustment;
     if (asset.section179 > 0) {
       f.section179Cost += BusinessCost(asset);
       if (!Listed(asset)) {

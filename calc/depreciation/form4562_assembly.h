@@ -70,6 +70,7 @@ struct Form4562Lines {
   Amount listedSection179 = 0;   // line 25
   Amount total = 0;              // 20
   Amount minimumTaxAdjustment = 0;  // the assets' adjustments, for Form 6251
+  Amount minimumTaxPreference = 0;  // the part of them from assets placed in service before 1987
   std::array<Form4562Row, f4562_rows::kCount> rows{};
 };
 

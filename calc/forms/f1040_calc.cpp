@@ -3,6 +3,7 @@
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/forms/dependents_calc.h"
+#include "calc/forms/depreciation_adjustments.h"
 #include "calc/forms/eicwk_calc.h"
 #include "calc/forms/f1040_adjustments.h"
 #include "calc/forms/f1040_income.h"
@@ -50,6 +51,7 @@ void ComputeForm1040(core::System& sys, const CalcTable& routines) {
   ComputeRentsAndRoyalties(sys, routines);
   SumFarmProfits(sys, routines);
   ComputeOtherIncome(sys, routines);
+  SumDepreciationAdjustments(sys);
   ComputeSelfEmploymentTax(sys, filingStatus, routines);
   ComputeEarnedIncome(sys);
   ComputeIraDeductions(sys, filingStatus, routines);

@@ -54,12 +54,15 @@ void PutDependentCareBenefits(core::System& sys, std::uint8_t careForm) {
 }
 
 void ComputeEmployeeExpenseForms(core::System& sys, const CalcTable& routines) {
-  // The forms publish no reimbursement figures yet: with Forms 2106 the line stands as it is.
-  if (!HasCopy(sys, forms::type::F2106)) {
-    MainLines(sys).Put(f1040::L7_REIMBURSEMENTS, 0);
-    return;
+  using namespace f2106_summary;
+  ComputeEachCopy(sys, kForm2106Summary.formType, routines);
+  // Reimbursements beyond the expenses are the owner's wages: on line 7 and in his earned
+  // income, not in his self-employment income.
+  for (int n = 1; n <= PublishedCopies(sys, kForm2106Summary); ++n) {
+    AddToTotal(sys, totals::kForm2106 + PersonOf(SummaryValue(sys, kForm2106Summary, n, kOwner)),
+               SummaryValue(sys, kForm2106Summary, n, kExcessReimbursements));
   }
-  ComputeEachCopy(sys, forms::type::F2106, routines);
+  MainLines(sys).Put(f1040::L7_REIMBURSEMENTS, Total(sys, totals::kForm2106) + Total(sys, totals::kForm2106 + 1));
 }
 
 void PutLine7(core::System& sys) {
@@ -221,6 +224,8 @@ void ComputeItemizedDeductions(core::System& sys, const CalcTable& routines) {
                  HasCopy(sys, forms::type::F4684) &&
                      (SumPublished(sys, kForm4684Summary, f4684_summary::kScheduleA) > 0 ||
                       IncomeProducingCasualtyLoss(sys) > 0));
+  // Employee business expenses are deductible only as itemized deductions.
+  AddWhenMissing(sys, forms::type::SCHA, SumPublished(sys, kForm2106Summary, f2106_summary::kDeduction) > 0);
   ComputeEachCopy(sys, forms::type::SCHA, routines);
   // Schedule A writes its total beside line 34; without it nothing is itemized.
   if (!HasCopy(sys, forms::type::SCHA)) MainLines(sys).Put(f1040::L34_ITEMIZED, 0);

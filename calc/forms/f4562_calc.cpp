@@ -41,13 +41,21 @@ std::vector<AssetRecord> AttachedAssets(core::System& sys, int copy) {
   return assets;
 }
 
-// T for the taxpayer's activity, S for the spouse's Schedule C, J for an activity of both.
+// T for the taxpayer's activity, S for the spouse's Schedule C or Form 2106, J for an activity
+// of both.
 char ActivityCode(core::System& sys, int copy) {
   const int index = core::FindCopy(sys, f::kFormType, copy);
   if (index <= 0) return 'T';
   const core::FormCopy& c = sys.store.copies[static_cast<std::size_t>(index)];
-  if (c.ParentType != forms::schc::kFormType) return 'J';
-  return SummaryValue(sys, kScheduleCSummary, c.ParentOrdinal, schc_summary::kOwner) == kSpouseOwner ? 'S' : 'T';
+  Amount owner = 0;
+  if (c.ParentType == forms::schc::kFormType) {
+    owner = SummaryValue(sys, kScheduleCSummary, c.ParentOrdinal, schc_summary::kOwner);
+  } else if (c.ParentType == kForm2106Summary.formType) {
+    owner = SummaryValue(sys, kForm2106Summary, c.ParentOrdinal, f2106_summary::kOwner);
+  } else {
+    return 'J';
+  }
+  return owner == kSpouseOwner ? 'S' : 'T';
 }
 
 void PutSection179Rows(FormLines& lines, const Form4562Lines& form) {
@@ -129,6 +137,7 @@ void CalcForm4562(core::System& sys, int copy) {
   Publish(sys, kForm4562Summary, copy, f4562_summary::kDepreciation, total);
   Publish(sys, kForm4562Summary, copy, f4562_summary::kSection179, deduction);
   Publish(sys, kForm4562Summary, copy, f4562_summary::kMinimumTaxAdjustment, form.minimumTaxAdjustment);
+  Publish(sys, kForm4562Summary, copy, f4562_summary::kPre1987Adjustment, form.minimumTaxPreference);
 }
 
 }  // namespace kelvra::calc

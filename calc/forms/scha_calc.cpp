@@ -79,10 +79,9 @@ Amount ComputeGifts(core::System& sys, FormLines& a, Amount income, char round) 
 }
 
 Amount ComputeJobExpenses(core::System& sys, FormLines& a, Amount income, char round) {
-  const bool employeeForms = HasCopy(sys, forms::type::F2106);
+  const bool employeeForms = HasCopy(sys, kForm2106Summary.formType);
   a.Put(A::L19_F2106_FLAG, CheckBox(employeeForms));
-  // The forms publish no figures yet: with Forms 2106 their line stands as it is.
-  if (!employeeForms) a.Put(A::L19_F2106, 0);
+  a.Put(A::L19_F2106, employeeForms ? SumPublished(sys, kForm2106Summary, f2106_summary::kDeduction) : 0);
   const Amount job = a.Put(A::L19, SumOf(a, {A::L19_EXPENSES, A::L19_F2106}));
   a.Put(A::L20_K1, Total(sys, totals::kK1Portfolio));
   // The casualty losses of income-producing property; without Form 4684 the line stands as entered.

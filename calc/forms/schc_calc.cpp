@@ -8,6 +8,7 @@
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
 #include "calc/forms/f8829_calc.h"
+#include "calc/forms/form4562_depreciation.h"
 #include "calc/forms/statutory_employee.h"
 #include "calc/main_lines.h"
 #include "calc/owner_details.h"
@@ -44,14 +45,6 @@ Amount OtherExpenses(FormLines& lines) {
   return lines.Put(schc::L27, lines.Put(schc::L46, total));
 }
 
-// Line 20 of every Form 4562 attached to this copy.
-Amount Form4562Depreciation(core::System& sys, int copy) {
-  std::array<Amount, kForm4562Summary.copies> values{};
-  for (int n = 1; n <= kForm4562Summary.copies; ++n)
-    values[static_cast<std::size_t>(n - 1)] = SummaryValue(sys, kForm4562Summary, n, f4562_summary::kDepreciation);
-  return SumAttachedCopies(sys, kForm4562Summary.formType, schc::kFormType, static_cast<std::uint8_t>(copy), values);
-}
-
 }  // namespace
 
 void CalcScheduleC(core::System& sys, int copy) {
@@ -73,7 +66,7 @@ void CalcScheduleC(core::System& sys, int copy) {
 
   // Part II. Line 13 is the depreciation of the Forms 4562 attached to it; without one it
   // counts as entered.
-  if (lines.State(schc::L13) != 0) lines.Supply(schc::L13, Form4562Depreciation(sys, copy));
+  if (lines.State(schc::L13) != 0) lines.Supply(schc::L13, AttachedForm4562Depreciation(sys, schc::kFormType, copy));
   const Amount meals = lines.Value(schc::L24B);
   const Amount disallowed = lines.Put(schc::L24C, ApplyRate(meals, kMealsDisallowedRate, roundToDollars));
   lines.Put(schc::L24D, meals - disallowed);

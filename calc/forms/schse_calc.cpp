@@ -68,7 +68,7 @@ Amount TipsOf(const core::System& sys, int person, int slot) {
 // The person's figures from the rest of the return.
 struct Earnings {
   Amount farm = 0;          // Schedules F and K-1 farm earnings
-  Amount other = 0;         // Schedules C, Form 2106 and other K-1 earnings
+  Amount other = 0;         // Schedules C and other K-1 earnings
   Amount socialSecurityWages = 0;
   Amount medicareWages = 0;
   Amount socialSecurityTips = 0;  // unreported tips subject to each tax
@@ -78,8 +78,8 @@ struct Earnings {
 Earnings EarningsOf(const core::System& sys, int person) {
   Earnings e;
   e.farm = Total(sys, totals::kFarmProfit + person) + Total(sys, totals::kK1Farm + person);
-  e.other = Total(sys, totals::kScheduleCProfit + person) + Total(sys, totals::kForm2106 + person) +
-            Total(sys, totals::kK1SelfEmployment + person);
+  // An employee's Form 2106 gives no self-employment income: its excess reimbursements are wages.
+  e.other = Total(sys, totals::kScheduleCProfit + person) + Total(sys, totals::kK1SelfEmployment + person);
   e.socialSecurityWages = Total(sys, totals::kSocialSecurityWages + person);
   e.medicareWages = Total(sys, totals::kMedicareWages + person);
   e.socialSecurityTips = TipsOf(sys, person, f4137_summary::kSocialSecurityTips);

@@ -56,11 +56,12 @@ void SumFarmProfits(core::System& sys, const CalcTable& routines) {
 void ComputeSelfEmploymentTax(core::System& sys, char filingStatus, const CalcTable& routines) {
   using namespace schse_summary;
   MainLines main(sys);
+  // Form 2106 is an employee's form: what it adds to income (reimbursements beyond the
+  // expenses) is wages, so it counts for earned income below but not here.
   for (int person = 0; person < 2; ++person) {
     const Amount earnings =
         PersonTotal(sys, totals::kFarmProfit, person) + PersonTotal(sys, totals::kK1Farm, person) +
-        PersonTotal(sys, totals::kForm2106, person) + PersonTotal(sys, totals::kScheduleCProfit, person) +
-        PersonTotal(sys, totals::kK1SelfEmployment, person);
+        PersonTotal(sys, totals::kScheduleCProfit, person) + PersonTotal(sys, totals::kK1SelfEmployment, person);
     SetTotal(sys, totals::kNetEarnings + person, earnings);
   }
   for (int person = 0; person < 2; ++person) {

@@ -443,5 +443,32 @@ TEST_F(PrintCommandTest, TheCreditAndMinimumTaxFormsPrintInEveryMode) {
   EXPECT_NE(LineWith(draft, "27 Tentative minimum tax.").find("17,225.00"), std::string::npos) << draft;
 }
 
+// A joint return with a Form 2106 for each spouse saved, read back and printed: the taxpayer's
+// vehicle at the standard mileage rate and his meals at 80% reach Schedule A line 19, the
+// spouse's reimbursements beyond her expenses reach Form 1040 line 7, each form prints with its
+// owner's name, and the other modes print the forms too.
+TEST_F(PrintCommandTest, EmployeeExpenseFormsOfBothSpousesSaveLoadAndPrintInEveryMode) {
+  const std::string file = Save("JOBS", R"({"name": "JOBS", "copies": [{"type": 1, "fields": {"FILING_STATUS": "2",
+      "FIRST_NAME": "JOHN", "LAST_NAME": "SMITH", "SPOUSE_FIRST_NAME": "MARY", "L6A": "X", "L6B": "X"}},
+      {"form": "W-2", "fields": {"OWNER": "1", "BOX1": "40000"}},
+      {"form": "2106", "fields": {"OWNER": "1", "OCCUPATION": "SALESMAN", "L3": "500", "L5": "400",
+       "L12_1": "15000", "L13_1": "10000", "L11_1": "01-15-92"}},
+      {"form": "2106", "fields": {"OWNER": "2", "OCCUPATION": "NURSE", "L3": "100", "L7A": "300"}}]})");
+  ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-"}), kDone) << err_.str();
+  const std::string printed = out_.str();
+  EXPECT_NE(LineWith(printed, "12 Total miles vehicle was driven").find("15000"), std::string::npos) << printed;
+  EXPECT_NE(LineWith(printed, " 1 Vehicle expense from line 22 or line 29").find("2,800.00"), std::string::npos) << printed;
+  EXPECT_NE(LineWith(printed, "   by 80% (.80)").find("320.00"), std::string::npos) << printed;
+  EXPECT_NE(LineWith(printed, "Schedule A (Form 1040), line 19 ....").find("3,620.00"), std::string::npos) << printed;
+  EXPECT_NE(LineWith(printed, "SALESMAN").find("JOHN SMITH"), std::string::npos) << printed;
+  EXPECT_NE(LineWith(printed, "NURSE").find("MARY SMITH"), std::string::npos) << printed;
+  EXPECT_NE(LineWith(printed, " 7 Wages, salaries, tips").find("40,200.00"), std::string::npos) << printed;
+  for (const char* mode : {"data", "laser", "graphic"}) {
+    const fs::path target = home_ / "lists" / (std::string(mode) + ".out");
+    EXPECT_EQ(Run({"print", file, "--mode", mode, "--to", target.string()}), kDone) << mode << ": " << err_.str();
+    EXPECT_NE(ReadAll(target).find("3,620.00"), std::string::npos) << mode;
+  }
+}
+
 }  // namespace
 }  // namespace kelvra::cli

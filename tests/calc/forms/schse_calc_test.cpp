@@ -67,13 +67,14 @@ TEST_F(ScheduleSECalcTest, TheMaximumTaxGoesThroughWholeDollarRounding) {
 TEST_F(ScheduleSECalcTest, FarmAndOtherEarningsAddOnTheShortScheduleUnlessOverridden) {
   SetTotal(sys, totals::kK1Farm, 100'000);
   SetTotal(sys, totals::kK1SelfEmployment, 200'000);
+  // An employee's reimbursements beyond his expenses are wages, not self-employment income.
   SetTotal(sys, totals::kForm2106, 50'000);
   Earnings(0, 700'000, 300'000);
   const int index = AddScheduleSE();
   Compute(index);
   EXPECT_EQ(Value(index, schse::L1), 400'000);
-  EXPECT_EQ(Value(index, schse::L2), 950'000);
-  EXPECT_EQ(Value(index, schse::L4), 1'246'725);
+  EXPECT_EQ(Value(index, schse::L2), 900'000);
+  EXPECT_EQ(Value(index, schse::L4), 1'200'550);
   Override(index, schse::L2, 600'000);
   Compute(index);
   EXPECT_EQ(Value(index, schse::L3), 1'000'000);
