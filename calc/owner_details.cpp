@@ -72,6 +72,10 @@ std::string JointNameLine(MainLines& main) {
                        main.Text(f1040::SPOUSE_LAST_NAME));
 }
 
+std::string ReturnNameLine(MainLines& main) {
+  return main.Char(f1040::FILING_STATUS) == '2' ? JointNameLine(main) : OwnerName(main, kTaxpayerOwner);
+}
+
 std::string OwnerSsn(MainLines& main, Amount owner) {
   return Trimmed(main.Text(owner == kSpouseOwner ? f1040::SPOUSE_SSN : f1040::SSN));
 }

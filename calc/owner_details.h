@@ -36,6 +36,9 @@ std::string JointNameLine(std::string_view taxpayerFirst, std::string_view taxpa
                           std::string_view spouseLast);
 // The same from the main form.
 std::string JointNameLine(MainLines& main);
+// The name line of a form of the whole return: both spouses on a joint return, otherwise the
+// taxpayer.
+std::string ReturnNameLine(MainLines& main);
 
 // The owner's social security number as entered.
 std::string OwnerSsn(MainLines& main, Amount owner);

@@ -130,7 +130,7 @@ void CalcEarnedIncomeCredit(core::System& sys, int) {
   const char status = main.Char(f1040::FILING_STATUS);
 
   // The schedule names both spouses of a joint return.
-  wk.PutText(W::NAME, status == '2' ? JointNameLine(main) : OwnerName(main, kTaxpayerOwner));
+  wk.PutText(W::NAME, ReturnNameLine(main));
   wk.PutText(W::SSN, OwnerSsn(main, kTaxpayerOwner));
   const Children children = PutChildren(sys, wk);
   wk.Put(W::CHILDREN, children.count);

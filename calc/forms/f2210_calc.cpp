@@ -240,7 +240,7 @@ void CalcForm2210(core::System& sys, int) {
   FormLines lines(sys, f::kFormType);
   MainLines m(sys);
   const char round = sys.options.RoundToDollars;
-  lines.PutText(f::NAME, m.Char(f1040::FILING_STATUS) == '2' ? JointNameLine(m) : OwnerName(m, kTaxpayerOwner));
+  lines.PutText(f::NAME, ReturnNameLine(m));
   lines.PutText(f::SSN, OwnerSsn(m, kTaxpayerOwner));
   if (IsBlankText(lines.Text(f::FILING_DATE))) lines.PutText(f::FILING_DATE, kDefaultFilingDate);
   const std::int32_t chargedUntil = ChargedUntilDay(DayNumber(lines.Text(f::FILING_DATE)));

@@ -470,5 +470,25 @@ TEST_F(PrintCommandTest, EmployeeExpenseFormsOfBothSpousesSaveLoadAndPrintInEver
   }
 }
 
+// A return with Form 4136 saves, loads and prints the form in Draft and Data Only with each
+// fuel's credit at its rate and the total on Form 1040 line 59.
+TEST_F(PrintCommandTest, AFuelTaxCreditPrintsForm4136AndLine59) {
+  const std::string file = Save("FUEL", R"({"name": "FUEL", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1",
+      "L6A": "X", "FIRST_NAME": "FARMER", "LAST_NAME": "JONES"}},
+      {"form": "4136", "fields": {"USE_4": "1", "L4_GALLONS_A": "2000", "L4_GALLONS_B": "1000"}}]})");
+  ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-"}), kDone) << err_.str();
+  const std::string draft = out_.str();
+  EXPECT_NE(LineWith(draft, "$.200").find("400.00"), std::string::npos) << draft;
+  EXPECT_NE(LineWith(draft, "$.243").find("243.00"), std::string::npos) << draft;
+  EXPECT_NE(LineWith(draft, "line 59 (check box b)").find("643.00"), std::string::npos) << draft;
+  EXPECT_NE(LineWith(draft, "59 Other payments").find("643.00"), std::string::npos) << draft;
+  // Data Only prints the values alone, where the printed form has room for them.
+  ASSERT_EQ(Run({"print", file, "--mode", "data", "--to", "-"}), kDone) << err_.str();
+  const std::string data = out_.str();
+  EXPECT_NE(data.find("400.00"), std::string::npos) << data;
+  EXPECT_NE(data.find("643.00"), std::string::npos) << data;
+  EXPECT_EQ(data.find("$.243"), std::string::npos) << data;
+}
+
 }  // namespace
 }  // namespace kelvra::cli
