@@ -1,5 +1,7 @@
 #include "platform/name_locks.h"
 
+#include "platform/lock_holder.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,9 +118,17 @@ std::string NameLockFileIn(const std::string& hostDirectory) {
 
 NameLock::NameLock(NameLock&& other) noexcept { *this = std::move(other); }
 
+void NameLock::Release() {
+  // The record goes while the lock still holds, so it is never a later holder's.
+  if (holdsOpen_) RemoveHolderRecord(HolderRecord());
+  holdsOpen_ = false;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
 NameLock& NameLock::operator=(NameLock&& other) noexcept {
   if (this == &other) return *this;
-  if (fd_ >= 0) ::close(fd_);
+  Release();
   fd_ = std::exchange(other.fd_, -1);
   file_ = std::move(other.file_);
   name_ = std::move(other.name_);
@@ -127,9 +137,7 @@ NameLock& NameLock::operator=(NameLock&& other) noexcept {
   return *this;
 }
 
-NameLock::~NameLock() {
-  if (fd_ >= 0) ::close(fd_);
-}
+NameLock::~NameLock() { Release(); }
 
 NameLock NameLock::For(const std::string& lockFile, std::string_view name) {
   NameLock lock;
@@ -160,7 +168,15 @@ NameLock::Result NameLock::TakeOpenLock() {
   if (fd_ < 0) return Result::kNoLocks;
   if (LockByte(fd_, F_OFD_SETLK, F_WRLCK, Slot(kOpenSlot)) != 0) return Failure();
   holdsOpen_ = true;
+  WriteHolderRecord(HolderRecord());  // without it the lock holds all the same
   return Result::kDone;
+}
+
+std::string NameLock::HolderRecord() const { return HolderRecordPath(file_, name_); }
+
+std::optional<std::string> NameLock::OpenLockHolder() const {
+  if (fd_ < 0) return std::nullopt;
+  return ReadHolderRecord(HolderRecord());
 }
 
 NameLock::Result NameLock::TestOpenLock() const {

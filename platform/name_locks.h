@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,13 +41,20 @@ class NameLock {
 
   Result TakeWriteLock();
   void ReleaseWriteLock();
+  // Taken, it also leaves the record of who holds it beside the lock file (removed when the
+  // lock is released), so that the others can name the holder.
   Result TakeOpenLock();
   // kHeldElsewhere when another holder has the name open; kDone when nobody else has.
   Result TestOpenLock() const;
+  // Who holds the open lock, as its record names the holder ("alice@desk3"); nothing when no
+  // record tells (none was written, or its program is gone).
+  std::optional<std::string> OpenLockHolder() const;
   bool HoldsOpenLock() const { return holdsOpen_; }
 
  private:
   std::int64_t Slot(int which) const;
+  std::string HolderRecord() const;
+  void Release();
 
   int fd_ = -1;
   std::string file_;

@@ -67,7 +67,7 @@ void ShowCopying(ui::Toolkit& tk, CopyKind kind, const std::string& from, const 
 // file is then neither removed nor written over.
 bool ShownInUse(core::System& sys, const ReturnWriteLock& lock) {
   if (!lock.InUseElsewhere()) return false;
-  ui::ShowMessage(sys.tk, ui::msg::kReturnInUse);
+  ShowReturnInUse(sys, lock);
   return true;
 }
 
@@ -85,7 +85,10 @@ class CopyLocks {
     target_.emplace(sys, to, name);
     if (kind == CopyKind::kMove && !source_) source_.emplace(sys, from, name);
   }
-  bool InUseElsewhere() const { return target_->InUseElsewhere() || (source_ && source_->InUseElsewhere()); }
+  // True, with the message shown, when another program has the source or the target open.
+  bool ShownInUse(core::System& sys) const {
+    return returns::ShownInUse(sys, *target_) || (source_ && returns::ShownInUse(sys, *source_));
+  }
 
  private:
   std::optional<ReturnWriteLock> source_;
@@ -197,10 +200,7 @@ void CopyReturns(core::System& sys, ReturnList& list, CopyKind kind) {
     // Copying a file onto itself would empty it.
     if (!source || !target || SameFile(fs, *source, *target)) continue;
     const CopyLocks locks(sys, from, to, name, kind);
-    if (locks.InUseElsewhere()) {
-      ui::ShowMessage(sys.tk, ui::msg::kReturnInUse);
-      continue;
-    }
+    if (locks.ShownInUse(sys)) continue;
     ShowCopying(sys.tk, kind, *source, *target);
     const CopyOutcome outcome = CopyFile(sys, *source, *target);
     if (outcome == CopyOutcome::kStop) return;

@@ -1,6 +1,7 @@
 #include "returns/return_lock.h"
 
 #include "platform/dos_files.h"
+#include "ui/messages.h"
 
 namespace kelvra::returns {
 
@@ -27,6 +28,11 @@ ReturnWriteLock::ReturnWriteLock(core::System& sys, std::string_view directory, 
 
 ReturnWriteLock::~ReturnWriteLock() {
   if (held_) lock_->ReleaseWriteLock();
+}
+
+void ShowReturnInUse(core::System& sys, const ReturnWriteLock& lock) {
+  const std::optional<std::string> holder = lock.Holder();
+  ui::ShowMessageAbout(sys.tk, ui::msg::kReturnInUse, holder ? " (" + *holder + ")" : std::string());
 }
 
 }  // namespace kelvra::returns

@@ -2,6 +2,7 @@
 // file takes: saves, and the file utilities' delete, move, restore and copy over it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ class ReturnWriteLock {
   ReturnWriteLock& operator=(const ReturnWriteLock&) = delete;
   bool InUseElsewhere() const { return inUse_; }
   bool Held() const { return held_; }
+  // Who has the return open elsewhere, when its record tells ("alice@desk3").
+  std::optional<std::string> Holder() const { return lock_->OpenLockHolder(); }
   const std::string& LockFile() const { return lockFile_; }
 
  private:
@@ -41,5 +44,9 @@ class ReturnWriteLock {
   bool held_ = false;
   bool inUse_ = false;
 };
+
+// "Return in use by another program." for the return the lock found open elsewhere, with the
+// holder after it when its record names one.
+void ShowReturnInUse(core::System& sys, const ReturnWriteLock& lock);
 
 }  // namespace kelvra::returns

@@ -133,7 +133,7 @@ int ReplaceReturnFile(core::System& sys, std::string_view directory, const std::
 
   const ReturnWriteLock lock(sys, directory, sys.CurrentReturnName);
   if (lock.InUseElsewhere()) {
-    ui::ShowMessage(sys.tk, ui::msg::kReturnInUse);
+    ShowReturnInUse(sys, lock);
     return 0;
   }
   // Another program may have saved the return since the question, while this one waited for

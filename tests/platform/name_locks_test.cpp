@@ -4,9 +4,14 @@
 #include "platform/name_locks.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "tests/platform/temp_dir.h"
@@ -59,6 +64,47 @@ TEST(NameLock, ASecondWriterWaitsForTheFirst) {
   first.ReleaseWriteLock();
   waiter.join();
   EXPECT_TRUE(taken);
+}
+
+// The holder of the open lock leaves a record that names it for the others, and takes the
+// record away with the lock.
+TEST(NameLock, TheOpenLockNamesItsHolder) {
+  TempDir tmp;
+  const std::string file = NameLockFileIn(tmp.path());
+  NameLock editor = NameLock::For(file, "smith");
+  NameLock script = NameLock::For(file, "SMITH");
+  EXPECT_EQ(script.OpenLockHolder(), std::nullopt);
+  ASSERT_EQ(editor.TakeOpenLock(), Result::kDone);
+  char host[256] = {};
+  ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+  const std::optional<std::string> holder = script.OpenLockHolder();
+  ASSERT_TRUE(holder.has_value());
+  EXPECT_NE(holder->find(std::string("@") + host), std::string::npos) << *holder;
+  editor = NameLock();
+  EXPECT_EQ(script.OpenLockHolder(), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(file + "-SMITH")) << "the record outlived the lock";
+}
+
+// Records that name no live holder are not shown: one a killed program left (its process gone
+// on this host), one that is not a record, and one too long to be one; bytes that are no
+// printable characters are shown as '?'.
+TEST(NameLock, RecordsOfNoLiveHolderAreNotShown) {
+  TempDir tmp;
+  const std::string file = NameLockFileIn(tmp.path());
+  char host[256] = {};
+  ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+  const NameLock reader = NameLock::For(file, "SMITH");
+  const auto holderOf = [&](const std::string& record) {
+    std::ofstream(file + "-SMITH", std::ios::binary | std::ios::trunc) << record;
+    return reader.OpenLockHolder();
+  };
+  // A process id above any the kernel hands out.
+  EXPECT_EQ(holderOf("kelvra 2147483646 alice " + std::string(host) + "\n"), std::nullopt);
+  EXPECT_EQ(holderOf("not a record\n"), std::nullopt);
+  EXPECT_EQ(holderOf("kelvra 1 alice desk3"), std::nullopt) << "a record cut short";
+  EXPECT_EQ(holderOf("kelvra 1 " + std::string(300, 'a') + " desk3\n"), std::nullopt);
+  // On another host the process cannot be asked about: the record is believed.
+  EXPECT_EQ(holderOf("kelvra 2147483646 al\x1b[2Jice other-host\n"), "al?[2Jice@other-host");
 }
 
 TEST(NameLock, WithoutALockFileNothingLocks) {

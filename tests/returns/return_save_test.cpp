@@ -159,6 +159,9 @@ TEST_F(SaveTest, AReturnOpenInAnotherProgramIsNotReplaced) {
   sys.ReturnUnchanged = 0;
   EXPECT_EQ(Save(ReplaceAnswer::kReplaceKeepingBackup), 0);
   EXPECT_TRUE(Shows("Return in use by another program."));
+  // The holder's record names it after the message: the user and the machine.
+  EXPECT_NE(MessageRow().find("program. ("), std::string::npos) << MessageRow();
+  EXPECT_NE(MessageRow().find("@"), std::string::npos) << MessageRow();
   EXPECT_EQ(Saved(), "old");
   EXPECT_FALSE(tmp.Exists("c/TAX/SMITH.BAK"));
   EXPECT_EQ(TemporaryFiles(), 0);
