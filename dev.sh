@@ -157,6 +157,10 @@ case $command in
     targets=(catalogue screen return_file driver print_file json_import options key_script key_bytes
              overlay work_file return_list backup_restore printed_stream)
     sanitized_build "${targets[@]/%/_fuzz}"
+    # The targets write their inputs as files of a scratch directory: on a memory file system
+    # each execution costs no disk writes (the options file's runs went from 500 to 1,300 a
+    # second).
+    if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
     # A fuzzer keeps one core busy: as many run at once as there are cores, each into its own
