@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -128,5 +129,12 @@ class FormLines {
   bool main_;   // one of the main forms, whose lines are in the main record
   bool known_;  // a form type 1..76
 };
+
+// The sum of some lines of the live copy of a form.
+inline Amount SumOf(FormLines& lines, std::initializer_list<std::uint8_t> fields) {
+  Amount sum = 0;
+  for (const std::uint8_t f : fields) sum += lines.Value(f);
+  return sum;
+}
 
 }  // namespace kelvra::calc

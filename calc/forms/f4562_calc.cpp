@@ -13,7 +13,6 @@
 #include "forms/asset_fields.h"
 #include "forms/f4562_fields.h"
 #include "forms/form_types.h"
-#include "forms/schc_fields.h"
 
 namespace kelvra::calc {
 
@@ -41,21 +40,16 @@ std::vector<AssetRecord> AttachedAssets(core::System& sys, int copy) {
   return assets;
 }
 
-// T for the taxpayer's activity, S for the spouse's Schedule C or Form 2106, J for an activity
-// of both.
+// T for the taxpayer's activity, S for the spouse's (a Schedule C, Schedule F or Form 2106
+// whose owner is the spouse), J for an activity of both (a form that belongs to no one person).
 char ActivityCode(core::System& sys, int copy) {
   const int index = core::FindCopy(sys, f::kFormType, copy);
   if (index <= 0) return 'T';
   const core::FormCopy& c = sys.store.copies[static_cast<std::size_t>(index)];
-  Amount owner = 0;
-  if (c.ParentType == forms::schc::kFormType) {
-    owner = SummaryValue(sys, kScheduleCSummary, c.ParentOrdinal, schc_summary::kOwner);
-  } else if (c.ParentType == kForm2106Summary.formType) {
-    owner = SummaryValue(sys, kForm2106Summary, c.ParentOrdinal, f2106_summary::kOwner);
-  } else {
-    return 'J';
-  }
-  return owner == kSpouseOwner ? 'S' : 'T';
+  const SummaryTable* parent = SummaryTableOf(c.ParentType);
+  const int ownerSlot = parent != nullptr ? OwnerSlotOf(*parent) : -1;
+  if (ownerSlot < 0) return 'J';
+  return SummaryValue(sys, *parent, c.ParentOrdinal, ownerSlot) == kSpouseOwner ? 'S' : 'T';
 }
 
 void PutSection179Rows(FormLines& lines, const Form4562Lines& form) {

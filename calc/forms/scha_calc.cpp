@@ -38,12 +38,6 @@ constexpr std::int32_t kMiscellaneousFloor = 200;
 constexpr A kListLines[] = {A::L1_EXPENSES,  A::L7,           A::L13,         A::L14,
                             A::L19_EXPENSES, A::L20_EXPENSES, A::L25_EXPENSES};
 
-Amount SumOf(FormLines& a, std::initializer_list<A> lines) {
-  Amount sum = 0;
-  for (const A line : lines) sum += a.Value(line);
-  return sum;
-}
-
 // "First Last", and on a joint return "& First Last" of the spouse after it, cut to the line.
 std::string ReturnName(MainLines& main) {
   std::string name = OwnerName(main, kTaxpayerOwner);

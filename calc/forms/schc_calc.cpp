@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "calc/attached_copies.h"
 #include "calc/checked_box.h"
 #include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
+#include "calc/forms/attached_depreciation.h"
 #include "calc/forms/f8829_calc.h"
 #include "calc/forms/form4562_depreciation.h"
 #include "calc/forms/statutory_employee.h"
@@ -21,12 +21,6 @@ namespace kelvra::calc {
 namespace schc = forms::schc;
 
 namespace {
-
-Amount SumOf(FormLines& lines, std::initializer_list<schc::Field> fields) {
-  Amount sum = 0;
-  for (const schc::Field f : fields) sum += lines.Value(f);
-  return sum;
-}
 
 // Part III: the cost of goods sold, which is line 4.
 Amount CostOfGoodsSold(FormLines& lines) {

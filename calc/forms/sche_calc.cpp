@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calc/checked_box.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
 #include "forms/sche_fields.h"
@@ -35,8 +36,6 @@ Amount Form4562Depreciation(core::System& sys, int copy, std::uint8_t line) {
   return sum;
 }
 
-bool IsYes(Amount answer) { return answer == 'Y' || answer == 'y'; }
-bool IsNo(Amount answer) { return answer == 'N' || answer == 'n'; }
 
 struct PropertyResult {
   Amount income = 0;  // a positive line 22

@@ -49,8 +49,18 @@ void SumBusinessProfits(core::System& sys, const CalcTable& routines) {
 }
 
 void SumFarmProfits(core::System& sys, const CalcTable& routines) {
-  ComputeEachCopy(sys, forms::type::SCHF, routines);
-  SetTotal(sys, totals::kFarmProfit, MainLines(sys).Value(f1040::L19));
+  using namespace schf_summary;
+  MainLines main(sys);
+  if (!HasCopy(sys, kScheduleFSummary.formType)) {
+    SetTotal(sys, totals::kFarmProfit, main.Value(f1040::L19));
+    return;
+  }
+  ComputeEachCopy(sys, kScheduleFSummary.formType, routines);
+  for (int n = 1; n <= PublishedCopies(sys, kScheduleFSummary); ++n) {
+    const int person = PersonOf(SummaryValue(sys, kScheduleFSummary, n, kOwner));
+    AddToTotal(sys, totals::kFarmProfit + person, SummaryValue(sys, kScheduleFSummary, n, kNetProfit));
+  }
+  main.Supply(f1040::L19, PersonTotal(sys, totals::kFarmProfit, 0) + PersonTotal(sys, totals::kFarmProfit, 1));
 }
 
 void ComputeSelfEmploymentTax(core::System& sys, char filingStatus, const CalcTable& routines) {

@@ -16,8 +16,8 @@ inline constexpr Amount kSelfEmploymentFloor = 40'000;
 // 12 is the sum of the four. Without Schedules C, line 12 as entered is the taxpayer's.
 void SumBusinessProfits(core::System& sys, const CalcTable& routines = CalcRoutines());
 
-// Schedules F: each computed; line 19 counts as the taxpayer's farm profit until the
-// schedules publish their own figures by owner.
+// Schedules F: each computed, its net farm profit to its owner's total; line 19 is the sum of
+// the two. Without Schedules F, line 19 as entered is the taxpayer's.
 void SumFarmProfits(core::System& sys, const CalcTable& routines = CalcRoutines());
 
 // Each person's net earnings; a Schedule SE added for a person above the floor who has none

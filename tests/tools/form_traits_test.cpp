@@ -57,7 +57,7 @@ TEST(FormTraits, TheAttachmentTableKeepsItsRecordsFieldsAndOrder) {
       {35, 2, 128}, {39, 2, 132}, {40, 2, 133}, {58, 2, 150}, {17, 2, 157}, {53, 3, 20},
       {32, 3, 25},  {20, 3, 34},  {57, 3, 56},  {70, 4, 28},  {71, 4, 88},  {75, 5, 51},
       {24, 6, 32},  {9, 7, 21},   {8, 7, 62},   {73, 7, 86},  {73, 7, 87},  {74, 7, 88},  {24, 10, 64}, {24, 10, 65},
-      {24, 10, 66}, {46, 11, 0},  {64, 11, 64}, {28, 11, 96}, {24, 15, 6},  {60, 18, 0},  {48, 24, 2},  {27, 26, 0}  , {49, 33, 0}, {50, 33, 1},
+      {24, 10, 66}, {46, 11, 0},  {64, 11, 64}, {28, 11, 96}, {24, 12, 33}, {24, 15, 6},  {60, 18, 0},  {48, 24, 2},  {27, 26, 0}  , {49, 33, 0}, {50, 33, 1},
       {51, 33, 2},  {70, 38, 28}, {71, 38, 77}, {60, 39, 0},  {34, 47, 40}, {63, 58, 22},
       {45, 65, 0},  {68, 76, 21}, {5, 76, 22},  {43, 76, 23}, {43, 76, 24}};
   ASSERT_EQ(forms::kAttachTable.size(), want.size() + 1);
@@ -136,7 +136,7 @@ TEST(FormTraits, TheRulesOfParticularFormsAreTheFixedOnes) {
   for (std::size_t t = 0; t < kFormTraits.size(); ++t) {
     const forms::FormTraits& f = kFormTraits[t];
     EXPECT_EQ(f.sharesRecordOf, shares[t]) << t;
-    EXPECT_EQ(f.ownerField, in({6, 14, 15, 43, 44, 46}, t)) << t;
+    EXPECT_EQ(f.ownerField, in({6, 12, 14, 15, 43, 44, 46}, t)) << t;
     EXPECT_EQ(f.splitByPerson, in({14, 15, 22, 29, 34}, t)) << t;
     EXPECT_EQ(f.onePerLine, in({24, 41, 59, 61}, t)) << t;
     EXPECT_EQ(f.graphic, t != forms::type::F1040EZ) << t;
