@@ -42,7 +42,7 @@ inline Amount SummaryValue(const core::System& sys, const SummaryTable& table, i
   const std::ptrdiff_t at = SummaryPosition(sys, table, copy, slot);
   if (at < 0) return 0;
   const std::uint32_t raw = platform::LoadLe32(sys.store.returnWide, static_cast<std::size_t>(at));
-  sys.figureWatch.SharedRead(static_cast<std::size_t>(at), raw);
+  if (sys.figureWatch.Watching()) sys.figureWatch.SharedRead(static_cast<std::size_t>(at), raw);
   return static_cast<std::int32_t>(raw);
 }
 // A figure beyond 32 bits is kept as the too-large mark of its side, never wrapped.
@@ -50,7 +50,7 @@ inline void Publish(core::System& sys, const SummaryTable& table, int copy, int 
   const std::ptrdiff_t at = SummaryPosition(sys, table, copy, slot);
   if (at < 0) return;
   platform::StoreLe32(sys.store.returnWide, static_cast<std::size_t>(at), static_cast<std::uint32_t>(ui::StoredAmount(value)));
-  sys.figureWatch.SharedWritten(static_cast<std::size_t>(at));
+  if (sys.figureWatch.Watching()) sys.figureWatch.SharedWritten(static_cast<std::size_t>(at));
 }
 // Adds to a slot (a sum beyond the stored range keeps the too-large mark of its side).
 void AddTo(core::System& sys, const SummaryTable& table, int copy, int slot, Amount value);

@@ -23,7 +23,11 @@ void FormLines::Store(const forms::FieldPlace& place, Amount value) {
     if (ui::IsTooLargeMark(stored)) ++sys_.ComputedTooLarge;
     raw = static_cast<std::uint32_t>(stored);
   }
-  platform::StoreLittleEndian(bytes, raw);
+  if (bytes.size() == 4) {
+    platform::StoreLe32(bytes, 0, raw);
+  } else {
+    platform::StoreLittleEndian(bytes, raw);
+  }
   if (main_ && !bytes.empty()) NoteMainWritten(bytes);
 }
 

@@ -108,6 +108,8 @@ class FormLines {
         return bytes[0];  // a character code
       case 2:
         return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+      case 4:
+        return static_cast<std::int32_t>(platform::LoadLe32(bytes, 0));
       default:
         return static_cast<std::int32_t>(platform::LoadLittleEndian(bytes));
     }
@@ -118,9 +120,11 @@ class FormLines {
   // A run of the main computation being watched notes what it reads of the main record before
   // writing it, and what it writes.
   void NoteMainRead(std::span<const std::uint8_t> bytes) {
+    if (!sys_.figureWatch.Watching()) return;
     sys_.figureWatch.MainRead(static_cast<std::size_t>(bytes.data() - sys_.store.mainRecord.data()), bytes.size());
   }
   void NoteMainWritten(std::span<const std::uint8_t> bytes) {
+    if (!sys_.figureWatch.Watching()) return;
     sys_.figureWatch.MainWritten(static_cast<std::size_t>(bytes.data() - sys_.store.mainRecord.data()));
   }
 

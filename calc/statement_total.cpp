@@ -36,7 +36,8 @@ StatementRows ReadStatementRows(core::System& sys) {
   StatementRows rows;
   for (int row = 0; row < stmt::rows::AMOUNT; ++row) {
     const Amount amount = lines.RowValue(stmt::AMOUNT_1, row);
-    if (amount != 0 || !IsBlank(lines.RowText(stmt::DESCRIPTION_1, row))) rows.blank = false;
+    // Once a row has shown something, the other descriptions need not be read.
+    if (rows.blank && (amount != 0 || !IsBlank(lines.RowText(stmt::DESCRIPTION_1, row)))) rows.blank = false;
     sum += amount;
   }
   // Exact in 64 bits; a total that does not fit its line is stored as the too-large mark.

@@ -7,10 +7,8 @@
 // Bookkeeping only: nothing of it belongs to the return.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "core/form_store.h"
@@ -20,53 +18,29 @@ namespace kelvra::core {
 class FigureWatch {
  public:
   // Starts watching a run: nothing read, nothing written, the main record as it stands.
-  void Start(const FormStore& store) {
-    watching_ = true;
-    shapeChanged_ = false;
-    mainMarks_.fill(kUntouched);
-    mainReads_.clear();
-    before_ = store.mainRecord;
-    sharedMarks_.assign(store.returnWide.size() / 4 + 1, kUntouched);
-    sharedReads_.clear();
-  }
-
+  void Start(const FormStore& store);
   // Ends the run; true when every figure it read before writing it still stands and no copy
   // came or went.
-  bool Settled(const FormStore& store) {
-    watching_ = false;
-    if (shapeChanged_) return false;
-    for (const MainField& r : mainReads_) {
-      if (std::memcmp(store.mainRecord.data() + r.at, before_.data() + r.at, r.width) != 0) return false;
-    }
-    for (const SharedValue& r : sharedReads_) {
-      std::uint32_t now = 0;
-      std::memcpy(&now, store.returnWide.data() + r.at, 4);
-      if (now != r.value) return false;
-    }
-    return true;
-  }
+  bool Settled(const FormStore& store);
 
   bool Watching() const { return watching_; }
 
-  // A field of the main record at `at`, `width` bytes, read or written.
+  // A field of the main record at `at`, `width` bytes, read or written. Callers test
+  // Watching() first, so that outside a watched run a read costs one test.
   void MainRead(std::size_t at, std::size_t width) {
-    if (!watching_ || at >= mainMarks_.size() || mainMarks_[at] != kUntouched) return;
-    mainMarks_[at] = kReadFirst;
-    mainReads_.push_back({static_cast<std::uint16_t>(at),
-                          static_cast<std::uint16_t>(std::min(width, mainMarks_.size() - at))});
+    if (at < mainMarks_.size() && mainMarks_[at] == kUntouched) MainReadFirst(at, width);
   }
   void MainWritten(std::size_t at) {
-    if (watching_ && at < mainMarks_.size() && mainMarks_[at] == kUntouched) mainMarks_[at] = kWritten;
+    if (at < mainMarks_.size() && mainMarks_[at] == kUntouched) mainMarks_[at] = kWritten;
   }
 
-  // A four-byte value of the return-wide block at byte `at`, read or written.
+  // A four-byte value of the return-wide block at byte `at`, read (with the value it held)
+  // or written.
   void SharedRead(std::size_t at, std::uint32_t value) {
-    if (!watching_ || at / 4 >= sharedMarks_.size() || sharedMarks_[at / 4] != kUntouched) return;
-    sharedMarks_[at / 4] = kReadFirst;
-    sharedReads_.push_back({static_cast<std::uint32_t>(at), value});
+    if (at / 4 < sharedMarks_.size() && sharedMarks_[at / 4] == kUntouched) SharedReadFirst(at, value);
   }
   void SharedWritten(std::size_t at) {
-    if (watching_ && at / 4 < sharedMarks_.size() && sharedMarks_[at / 4] == kUntouched) sharedMarks_[at / 4] = kWritten;
+    if (at / 4 < sharedMarks_.size() && sharedMarks_[at / 4] == kUntouched) sharedMarks_[at / 4] = kWritten;
   }
 
   // A copy was added to the return or removed from it.
@@ -83,12 +57,15 @@ class FigureWatch {
     std::uint32_t at, value;
   };
 
+  void MainReadFirst(std::size_t at, std::size_t width);
+  void SharedReadFirst(std::size_t at, std::uint32_t value);
+
   bool watching_ = false;
   bool shapeChanged_ = false;
   std::array<std::uint8_t, kMainRecordBytes> mainMarks_{};
   std::vector<MainField> mainReads_;
   MainRecord before_{};
-  std::vector<std::uint8_t> sharedMarks_;
+  std::array<std::uint8_t, (kReturnWideBlockBytes + 3) / 4> sharedMarks_{};
   std::vector<SharedValue> sharedReads_;
 };
 

@@ -32,13 +32,15 @@ constexpr std::uint16_t LoadLe16(std::span<const std::uint8_t> bytes, std::size_
   return static_cast<std::uint16_t>(LoadLittleEndian(bytes.subspan(at, 2)));
 }
 constexpr std::uint32_t LoadLe32(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return LoadLittleEndian(bytes.subspan(at, 4));
+  const std::span<const std::uint8_t, 4> b = bytes.subspan(at).first<4>();
+  return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
 constexpr void StoreLe16(std::span<std::uint8_t> bytes, std::size_t at, std::uint16_t value) {
   StoreLittleEndian(bytes.subspan(at, 2), value);
 }
 constexpr void StoreLe32(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t value) {
-  StoreLittleEndian(bytes.subspan(at, 4), value);
+  const std::span<std::uint8_t, 4> b = bytes.subspan(at).first<4>();
+  for (std::size_t i = 0; i < 4; ++i) b[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 // The same over text buffers, for files read or built as strings.

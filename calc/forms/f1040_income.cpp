@@ -134,8 +134,9 @@ void ComputeCapitalGains(core::System& sys, char filingStatus, const CalcTable& 
   }
   AddWhenMissing(sys, forms::type::SCHD,
                  main.Value(f1040::L37) > BracketStart('L', 'T', filingStatus) && main.Value(f1040::L14) > 0);
-  ComputeEachCopy(sys, forms::type::SCHDST, routines);
-  ComputeEachCopy(sys, forms::type::SCHDLT, routines);
+  // The detail lists publish their totals when their own copies are computed (every edit of
+  // one recalculates its chain, and a whole recalculation computes them all): the schedule
+  // reads what they published.
   ComputeEachCopy(sys, forms::type::SCHD, routines);
   if (HasCopy(sys, forms::type::SCHD)) {
     main.Put(f1040::L14, 0);

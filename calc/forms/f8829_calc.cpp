@@ -9,6 +9,7 @@
 #include "calc/depreciation/real_property_rate.h"
 #include "calc/form_lines.h"
 #include "calc/rounding.h"
+#include "core/form_access.h"
 #include "forms/f8829_fields.h"
 #include "forms/form_types.h"
 
@@ -103,10 +104,13 @@ void CalcForm8829(core::System& sys, int copy) {
 
 std::optional<Amount> ComputeHomeOffice(core::System& sys, int scheduleCopy, Amount tentativeProfit) {
   std::optional<Amount> sum;
-  for (int index = 1; index <= sys.store.LastCopyIndex && index <= core::kLastCopySlot; ++index) {
+  // The type's own copies, in number order: a return without a home office looks at none.
+  const int count = CopyCountOf(sys, f::kFormType);
+  for (int copy = 1; copy <= count; ++copy) {
+    const int index = core::FindCopy(sys, f::kFormType, copy);
+    if (index <= 0) break;
     const core::FormCopy& c = sys.store.copies[static_cast<std::size_t>(index)];
-    if (c.CopyType != f::kFormType || c.ParentType != forms::type::SCHC || c.ParentOrdinal != scheduleCopy) continue;
-    const int copy = c.Ordinal;
+    if (c.ParentType != forms::type::SCHC || c.ParentOrdinal != scheduleCopy) continue;
     Publish(sys, kForm8829Summary, copy, f8829_summary::kIncomeLimit, tentativeProfit);
     ComputeCopyAt(sys, index);
     sum = sum.value_or(0) + SummaryValue(sys, kForm8829Summary, copy, f8829_summary::kDeduction);

@@ -6,6 +6,7 @@
 #include "calc/copy_summary.h"
 #include "calc/forms/owned_copies.h"
 #include "calc/main_lines.h"
+#include "calc/owner_details.h"
 #include "core/form_access.h"
 
 namespace kelvra::calc {
@@ -33,48 +34,81 @@ bool HasStatutoryScheduleC(const core::System& sys, Amount owner) {
 
 void SumW2Copies(core::System& sys, const CalcTable& routines) {
   using namespace w2_summary;
-  for (int n = 1; n <= CopiesOf(sys, kW2Summary); ++n) {
+  // Each copy's figures are read once and summed here; the totals are written once at the end.
+  const bool statutoryScheduleC[2] = {HasStatutoryScheduleC(sys, kTaxpayerOwner), HasStatutoryScheduleC(sys, kSpouseOwner)};
+  Amount wages[2]{}, socialSecurityTax[2]{}, medicareTax[2]{}, socialSecurityWages[2]{}, medicareWages[2]{};
+  Amount withheld = 0, advanceEic = 0, dependentCare = 0, uncollected = 0, goldenParachute = 0;
+  const int copies = CopiesOf(sys, kW2Summary);
+  for (int n = 1; n <= copies; ++n) {
     auto value = [&](int slot) { return SummaryValue(sys, kW2Summary, n, slot); };
-    if (value(kStatutory) != 0 || HasStatutoryScheduleC(sys, value(kOwner))) {
+    if (value(kStatutory) != 0 || statutoryScheduleC[PersonOf(value(kOwner))]) {
       ComputeCopyAt(sys, core::FindCopy(sys, kW2Summary.formType, n), routines);
     }
     const int person = PersonOf(value(kOwner));
-    if (value(kStatutory) == 0) AddToTotal(sys, totals::kW2Wages + person, value(kWages));
-    AddToTotal(sys, totals::kSocialSecurityTax + person, std::min(value(kSocialSecurityTax), kSocialSecurityTaxCap));
-    AddToTotal(sys, totals::kMedicareTax + person, std::min(value(kMedicareTax), kMedicareTaxCap));
-    AddToTotal(sys, totals::kSocialSecurityWages + person, value(kSocialSecurityWages));
-    AddToTotal(sys, totals::kMedicareWages + person, value(kMedicareWages));
-    AddToTotal(sys, totals::kW2Withholding, value(kWithheld));
-    AddToTotal(sys, totals::kW2AdvanceEic, value(kAdvanceEic));
-    AddToTotal(sys, totals::kW2DependentCare, value(kDependentCare));
-    AddToTotal(sys, totals::kW2Uncollected, value(kUncollectedTax));
-    AddToTotal(sys, totals::kW2GoldenParachute, value(kGoldenParachute));
+    if (value(kStatutory) == 0) wages[person] += value(kWages);
+    socialSecurityTax[person] += std::min(value(kSocialSecurityTax), kSocialSecurityTaxCap);
+    medicareTax[person] += std::min(value(kMedicareTax), kMedicareTaxCap);
+    socialSecurityWages[person] += value(kSocialSecurityWages);
+    medicareWages[person] += value(kMedicareWages);
+    withheld += value(kWithheld);
+    advanceEic += value(kAdvanceEic);
+    dependentCare += value(kDependentCare);
+    uncollected += value(kUncollectedTax);
+    goldenParachute += value(kGoldenParachute);
   }
+  if (copies == 0) return;
+  for (int person = 0; person < 2; ++person) {
+    AddToTotal(sys, totals::kW2Wages + person, wages[person]);
+    AddToTotal(sys, totals::kSocialSecurityTax + person, socialSecurityTax[person]);
+    AddToTotal(sys, totals::kMedicareTax + person, medicareTax[person]);
+    AddToTotal(sys, totals::kSocialSecurityWages + person, socialSecurityWages[person]);
+    AddToTotal(sys, totals::kMedicareWages + person, medicareWages[person]);
+  }
+  AddToTotal(sys, totals::kW2Withholding, withheld);
+  AddToTotal(sys, totals::kW2AdvanceEic, advanceEic);
+  AddToTotal(sys, totals::kW2DependentCare, dependentCare);
+  AddToTotal(sys, totals::kW2Uncollected, uncollected);
+  AddToTotal(sys, totals::kW2GoldenParachute, goldenParachute);
 }
 
 void Sum1099RCopies(core::System& sys) {
   using namespace r1099_summary;
-  for (int n = 1; n <= CopiesOf(sys, k1099RSummary); ++n) {
+  // As for the W-2s: each copy read once, each total written once.
+  Amount withheld = 0, disability = 0, pensionsGross = 0, pensionsTaxable = 0;
+  Amount lumpCapitalGain[2]{}, lumpOrdinary[2]{}, iraGross[2]{}, iraTaxable[2]{};
+  const int copies = CopiesOf(sys, k1099RSummary);
+  for (int n = 1; n <= copies; ++n) {
     auto value = [&](int slot) { return SummaryValue(sys, k1099RSummary, n, slot); };
     const int person = PersonOf(value(kOwner));
-    AddToTotal(sys, totals::k1099RWithholding, value(kWithheld));
+    withheld += value(kWithheld);
     if (value(kEarly) != 0) SetTotal(sys, totals::kEarlyDistribution + person, 1);
     if (value(kLumpSum) != 0) {
-      AddToTotal(sys, totals::kLumpCapitalGain + person, value(kCapitalGain));
-      AddToTotal(sys, totals::kLumpOrdinary + person, value(kOrdinary));
+      lumpCapitalGain[person] += value(kCapitalGain);
+      lumpOrdinary[person] += value(kOrdinary);
       SetTotal(sys, totals::kLumpPercent + person, value(kPercent));
     }
     if (value(kTakenBy4972) != 0) continue;
     if (value(kIra) != 0) {
-      AddToTotal(sys, totals::kIraGross + person, value(kGross));
-      AddToTotal(sys, totals::kIraTaxable + person, value(kTaxable));
+      iraGross[person] += value(kGross);
+      iraTaxable[person] += value(kTaxable);
     } else if (value(kDisability) != 0) {
-      AddToTotal(sys, totals::kDisabilityPensions, value(kTaxable));
+      disability += value(kTaxable);
     } else {
-      AddToTotal(sys, totals::kPensionsGross, value(kGross));
-      AddToTotal(sys, totals::kPensionsTaxable, value(kTaxable));
+      pensionsGross += value(kGross);
+      pensionsTaxable += value(kTaxable);
     }
   }
+  if (copies == 0) return;
+  AddToTotal(sys, totals::k1099RWithholding, withheld);
+  for (int person = 0; person < 2; ++person) {
+    AddToTotal(sys, totals::kLumpCapitalGain + person, lumpCapitalGain[person]);
+    AddToTotal(sys, totals::kLumpOrdinary + person, lumpOrdinary[person]);
+    AddToTotal(sys, totals::kIraGross + person, iraGross[person]);
+    AddToTotal(sys, totals::kIraTaxable + person, iraTaxable[person]);
+  }
+  AddToTotal(sys, totals::kDisabilityPensions, disability);
+  AddToTotal(sys, totals::kPensionsGross, pensionsGross);
+  AddToTotal(sys, totals::kPensionsTaxable, pensionsTaxable);
 }
 
 void PutPensionLines(core::System& sys) {
