@@ -7,6 +7,7 @@
 #include "calc/depreciation/depreciate_asset.h"
 #include "print/printer_channel.h"
 #include "print/page_output.h"
+#include "print/statement_text.h"
 #include "ui/amount_text.h"
 
 namespace kelvra::print {
@@ -14,24 +15,6 @@ namespace kelvra::print {
 namespace {
 
 constexpr int kWidth = 80;
-
-// Text placed in columns [from, from + width) of the line (1-based), cut to the width,
-// right-aligned when asked.
-void Place(std::string& line, int from, int width, std::string_view text, bool right = false) {
-  const std::string_view cut = text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(width)));
-  const int start = from - 1 + (right ? width - static_cast<int>(cut.size()) : 0);
-  if (line.size() < static_cast<std::size_t>(start) + cut.size()) line.resize(static_cast<std::size_t>(start) + cut.size(), ' ');
-  line.replace(static_cast<std::size_t>(start), cut.size(), cut);
-}
-
-std::string Money(calc::Amount a, int width) {
-  return ui::FormatAmount(ui::StoredAmount(a), width, 2);
-}
-
-std::string Trimmed(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
-  return s;
-}
 
 // Methods 1, 2, 3 and 5 show the year's rate; the others their recovery period.
 std::string RateText(const calc::AssetRecord& a) {

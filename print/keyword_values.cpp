@@ -10,6 +10,7 @@
 #include "calc/form_lines.h"
 #include "calc/main_lines.h"
 #include "forms/f6252_fields.h"
+#include "forms/form_types.h"
 #include "print/preparer_block.h"
 
 namespace kelvra::print {
@@ -157,6 +158,28 @@ class Keywords {
     if (copy.ParentType == 0) return {};
     return Trimmed(sys_.forms[copy.ParentType].DisplayName) + ", LINE " + std::string(copy.ParentLineText());
   }
+  // The depreciation item the print file's next two digits name: a row of the Form 4562
+  // being printed. A row whose line did not hold its assets reads "See Stmt", which an
+  // electronic run replaces by its statement's number; otherwise the row's amount.
+  std::string Dpr() {
+    if (pass_.setSuppress) pass_.setSuppress(false);
+    int row = 0;
+    for (int i = 0; i < 2; ++i) {
+      const auto b = pass_.nextByte ? pass_.nextByte() : std::nullopt;
+      row = row * 10 + (b && *b >= '0' && *b <= '9' ? *b - '0' : 0);
+    }
+    const core::FormCopy& copy = Copy();
+    const std::optional<Form4562RowFields> fields = Form4562RowFieldsOf(row);
+    if (copy.CopyType != forms::type::F4562 || !fields) return {};
+    calc::FormLines lines(sys_, copy.CopyType);
+    const std::string text = Trimmed(lines.Text(fields->text));
+    if (text.starts_with("See")) {
+      const std::optional<int> kind = StatementKindOfLine(row);
+      return pass_.electronic && kind ? pass_.depreciation.Refer(copy.Ordinal, *kind) : text;
+    }
+    const calc::Amount amount = lines.Value(fields->amount);
+    return amount == 0 ? std::string{} : AmountWithCommas(amount, 10);
+  }
   std::string S0() { return std::to_string(int{Copy().Ordinal}) + ")"; }
   // The person the printed form belongs to, from its first field: '1' taxpayer, '2' spouse.
   char Owner() {
@@ -284,7 +307,7 @@ std::span<const Keywords::Entry> Keywords::Table() {
       {"PST", &K::Pst},
       {"PPH", &K::Pph},
       {"SUPP", &K::Supp},
-      {"DPR", &K::Nothing},
+      {"DPR", &K::Dpr},
       {"NAME", &K::Name},
       {"YNAME", &K::YName},
       {"SNAME", &K::SName},

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/system.h"
+#include "print/depreciation_references.h"
 #include "print/name_lines.h"
 #include "print/print_settings.h"
 
@@ -33,6 +34,8 @@ struct KeywordPass {
   std::function<std::optional<std::uint8_t>()> nextByte;
   // Set to make the field value that follows the keyword print nothing.
   std::function<void(bool)> setSuppress;
+  // The depreciation statements the pass's forms referred to.
+  DepreciationReferences depreciation;
 };
 
 // A pass over the return in memory: its name lines, the run's kind and column offset.

@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "print/blank_forms.h"
 #include "print/depreciation_statement.h"
+#include "print/depreciation_statements.h"
 #include "print/driver_channel.h"
 #include "print/driver_code_bytes.h"
 #include "print/driver_tables.h"
@@ -33,6 +34,7 @@
 #include "print/printer_driver.h"
 #include "print/printer_output.h"
 #include "print/return_pdf.h"
+#include "print/statement_page_header.h"
 #include "print/toolkit_print_screen.h"
 #include "ui/key_codes.h"
 #include "ui/messages.h"
@@ -327,6 +329,7 @@ class ReturnPrintRun {
     };
     hooks.readerChanged = [this](PrintFileReader* reader) { reader_ = reader; };
     hooks.flushOutput = [this] { output_.FlushListFile(); };
+    hooks.statementReference = [this](std::string& value, int field) { ReferToStatement(value, field); };
     // A blank form has no fields of the return to set up.
     hooks.setUpFieldsForPrinting = [this] {
       if (formType_ != 0) core::SetUpForm(sys_, formType_);
@@ -359,16 +362,36 @@ class ReturnPrintRun {
     keywords_ = MakeKeywordSource(sys_, pass_);
   }
 
-  // The statements at their place in the print order: on paper, the depreciation statement
-  // of the return's assets.
+  // In an electronic run a Form 4562 line whose assets did not fit it prints the number of
+  // the statement that lists them, and that statement is written at the statements' place.
+  void ReferToStatement(std::string& value, int field) {
+    if (formType_ != forms::type::F4562 || value.find("See") == std::string::npos) return;
+    const std::optional<int> kind = StatementKindOfForm4562Field(static_cast<std::uint8_t>(field));
+    if (!kind) return;
+    const int copy = sys_.store.copies[static_cast<std::size_t>(pass_.copyIndex)].Ordinal;
+    const std::string number = pass_.depreciation.Refer(copy, *kind);
+    value = number + std::string(value.size() > number.size() ? value.size() - number.size() : 0, ' ');
+    page_.State().suppressNext = true;
+  }
+
+  // The statements at their place in the print order: the depreciation statement of the
+  // return's assets on paper, the statements the forms referred to in an electronic run.
   int PrintStatements() {
-    if (settings_.Electronic()) return 0;
     const std::vector<calc::ReturnAsset> assets = calc::ReturnAssets(sys_);
     if (assets.empty()) return 0;
     calc::MainLines main(sys_);
     const std::string ssn = main.Text(forms::f1040::SSN);
+    const std::string joint = BuildNameLines(sys_).joint;
+    if (settings_.Electronic()) {
+      int lineNumber = kStatementsNotStarted;
+      for (const std::string& line : ElectronicDepreciationStatements(assets, pass_.depreciation, joint, ssn, lineNumber)) {
+        for (const char c : line) channel_.SendByte(static_cast<std::uint8_t>(c));
+        page_.EndLine();
+      }
+      return 0;
+    }
     const std::string& form = sys_.forms[forms::type::F4562].DisplayName;
-    PrintDepreciationStatement(channel_, page_, DepreciationStatementPages(assets, BuildNameLines(sys_).joint, ssn, form));
+    PrintDepreciationStatement(channel_, page_, DepreciationStatementPages(assets, joint, ssn, form));
     return 0;
   }
 

@@ -102,6 +102,14 @@ void TidyListedText(Form4562Row& row) {
 
 }  // namespace
 
+std::optional<int> Form4562LineOf(const AssetRecord& depreciated) {
+  const std::optional<RowRange> range = DepreciationRows(depreciated);
+  if (!range) return std::nullopt;
+  return range->first;
+}
+
+bool OnSection179Line(const AssetRecord& depreciated) { return depreciated.section179 > 0 && !Listed(depreciated); }
+
 Form4562Lines AssembleForm4562(const Form4562Entries& entries, std::vector<AssetRecord>& assets,
                                char roundToDollars) {
   Form4562Lines f;
@@ -111,12 +119,10 @@ Form4562Lines AssembleForm4562(const Form4562Entries& entries, std::vector<Asset
     asset = DepreciateAsset(std::move(asset), roundToDollars);
     f.minimumTaxAdjustment += asset.minimumTaxAdjustment;
     if (PlacedInServiceBefore1987(asset)) f.minimumTaxPreference += asset.minimumTaxAdjustment;
-    if (asset.section179 > 0) {
-      f.section179Cost += BusinessCost(asset);
-      if (!Listed(asset)) {
-        PlaceRow(f.rows, {f4562_rows::kSection179, 2}, RowOf(asset, true));
-        rowElected += asset.section179;
-      }
+    if (asset.section179 > 0) f.section179Cost += BusinessCost(asset);
+    if (OnSection179Line(asset)) {
+      PlaceRow(f.rows, {f4562_rows::kSection179, 2}, RowOf(asset, true));
+      rowElected += asset.section179;
     }
     const std::optional<RowRange> range = DepreciationRows(asset);
     if (!range) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,5 +78,12 @@ struct Form4562Lines {
 // Depreciates every asset in place and assembles the form.
 Form4562Lines AssembleForm4562(const Form4562Entries& entries, std::vector<AssetRecord>& assets,
                                char roundToDollars);
+
+// The first row (f4562_rows) of the line a depreciated asset takes, or none for property of
+// earlier years; section 179 property takes a section 179 row besides.
+std::optional<int> Form4562LineOf(const AssetRecord& depreciated);
+// Whether the depreciated asset is section 179 property on line 6 (not listed, an election
+// allowed).
+bool OnSection179Line(const AssetRecord& depreciated);
 
 }  // namespace kelvra::calc

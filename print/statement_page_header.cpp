@@ -1,0 +1,16 @@
+#include "print/statement_page_header.h"
+
+#include "print/statement_text.h"
+
+namespace kelvra::print {
+
+std::vector<std::string> ElectronicStatementPageHeader(const std::string& nameLine, const std::string& ssn) {
+  std::string year;
+  Place(year, 71, 4, "1993");
+  std::string names;
+  Place(names, 6, 58, Trimmed(nameLine));
+  Place(names, 65, 11, Trimmed(ssn));
+  return {"", "\\\\N93STM1", "", "", "", "", year, "", names};
+}
+
+}  // namespace kelvra::print
