@@ -30,6 +30,7 @@ constexpr CalcTable BuildTable() {
   add(forms::type::STMT, CalcStatement);
   add(forms::type::F2210, CalcForm2210);
   add(forms::type::F4136, CalcForm4136);
+  add(forms::type::RECAPWK, CalcRecaptureWorksheet);
   add(forms::type::F4137, CalcForm4137);
   add(forms::type::F3903, CalcForm3903);
   add(forms::type::F4952, CalcForm4952);

@@ -74,7 +74,11 @@ Amount ComputeCredits(core::System& sys, MainLines& m, MinimumTaxResult& minimum
 // Lines 49 and 51: the recapture worksheet, and a Form 5329 for each person with an early
 // distribution.
 void ComputeRecaptureAndPlanTaxes(core::System& sys) {
-  ComputeCopiesOf(sys, forms::recapwk::kFormType);
+  if (HasCopy(sys, forms::recapwk::kFormType)) {
+    ComputeCopiesOf(sys, forms::recapwk::kFormType);
+    MainLines m(sys);
+    PutBox(m, f1040::L49A, m.Value(f1040::L49) > 0);
+  }
   const Amount planTaxes = ComputeRetirementPlanTaxes(sys);
   if (HasCopy(sys, forms::f5329::kFormType)) MainLines(sys).Supply(f1040::L51, planTaxes);
 }

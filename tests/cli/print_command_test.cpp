@@ -490,5 +490,20 @@ TEST_F(PrintCommandTest, AFuelTaxCreditPrintsForm4136AndLine59) {
   EXPECT_EQ(data.find("$.243"), std::string::npos) << data;
 }
 
+// A return with the recapture worksheet saves, loads and prints it in Draft, with the
+// property's recapture and Form 1040 line 49.
+TEST_F(PrintCommandTest, TheRecaptureWorksheetPrintsWithLine49) {
+  const std::string file = Save("RECAP", R"({"name": "RECAP", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1",
+      "L6A": "X", "FIRST_NAME": "ANN", "LAST_NAME": "SOLD"}},
+      {"form": "Recapture", "fields": {"DESCRIPTION_1": "LATHE", "PLACED_IN_SERVICE_1": "03/01/85",
+       "CEASED_1": "06/30/87", "BASIS_1": "20000", "CLASS_1": "5"}}]})");
+  ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-"}), kDone) << err_.str();
+  const std::string printed = out_.str();
+  EXPECT_NE(LineWith(printed, "LATHE").find("LATHE"), std::string::npos) << printed;
+  EXPECT_NE(LineWith(printed, "12 Recapture (8 x 11)").find("1,200.00"), std::string::npos) << printed;
+  EXPECT_NE(LineWith(printed, "15 Recapture tax.").find("1,200.00"), std::string::npos) << printed;
+  EXPECT_NE(LineWith(printed, "49 Recapture taxes").find("1,200.00"), std::string::npos) << printed;
+}
+
 }  // namespace
 }  // namespace kelvra::cli
