@@ -59,6 +59,7 @@ constexpr CalcTable BuildTable() {
   add(forms::type::SCHC, CalcScheduleC);
   add(forms::type::SCHE, CalcScheduleE);
   add(forms::type::SCHF, CalcScheduleF);
+  add(forms::type::EXTWK, CalcExtensionWorksheet);
   add(forms::type::SCHSE, CalcScheduleSE);
   add(forms::type::SCHB, CalcScheduleB);
   add(forms::type::SCH1, CalcSchedule1);

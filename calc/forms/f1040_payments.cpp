@@ -124,8 +124,9 @@ Amount ComputePayments(core::System& sys, MainLines& m) {
   } else if (m.Value(f1040::L59) == 0) {
     PutBox(m, f1040::L59B, false);
   }
-  ComputeCopiesOf(sys, forms::extwk::kFormType);
   ComputeEarnedIncomeCreditLine(sys);
+  // The extension payment worksheet reads the other payments, the credit among them.
+  ComputeCopiesOf(sys, forms::extwk::kFormType);
   return PutComputed(m, f1040::L60, line54 + line55 + m.Value(f1040::L56) + m.Value(f1040::L57) +
                                         m.Value(f1040::L58A) + m.Value(f1040::L58B) + m.Value(f1040::L59));
 }
