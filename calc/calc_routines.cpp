@@ -34,6 +34,7 @@ constexpr CalcTable BuildTable() {
   add(forms::type::F4137, CalcForm4137);
   add(forms::type::F3903, CalcForm3903);
   add(forms::type::F4952, CalcForm4952);
+  add(forms::type::F8582, CalcForm8582);
   add(forms::type::F8829, CalcForm8829);
   add(forms::type::F4562H, CalcHomeDepreciationLine);
   add(forms::type::F8615, CalcForm8615);

@@ -1,6 +1,7 @@
 #include "core/form_binding.h"
 
 #include "core/set_up_kinds.h"
+#include "core/worksheet_views.h"
 #include "ui/field_value.h"
 
 namespace kelvra::core {
@@ -52,9 +53,7 @@ void SetUpForm(System& sys, std::uint8_t t) {
       BindPlaces(fields, sys.store.places[t], kWorkingRecordId, DataSize[t]);
       return;
     case SetUpKind::kWorksheetView:
-      // The rows shown are the activities the calculation published; until it publishes
-      // them these views show no values.
-      BindPlaces(fields, {}, kReturnWideRecordId, 0);
+      BindWorksheetView(sys, t, fields);
       return;
   }
 }

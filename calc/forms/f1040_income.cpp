@@ -9,6 +9,7 @@
 #include "calc/forms/f4684_calc.h"
 #include "calc/forms/filing_status_rules.h"
 #include "calc/forms/k1_calc.h"
+#include "calc/forms/passive_activities.h"
 #include "calc/forms/schd_calc.h"
 #include "calc/main_lines.h"
 #include "calc/tax/tax_on_income.h"
@@ -146,9 +147,19 @@ void ComputeCapitalGains(core::System& sys, char filingStatus, const CalcTable& 
 }
 
 void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines) {
-  for (const std::uint8_t t : {forms::type::F8582, forms::type::SCHE, forms::type::K1, forms::type::SCHE2W, forms::type::SCHE2}) {
-    ComputeEachCopy(sys, t, routines);
+  // The passive activities are recorded afresh as their forms are computed; Form 8582, added
+  // for any passive loss (of the year or carried from 1992), then limits them, and the forms
+  // are computed again to take the loss it allows each activity.
+  ClearPassiveActivities(sys);
+  ComputeEachCopy(sys, forms::type::SCHE, routines);
+  bool passiveLoss = false;
+  for (const PassiveRecord& r : PassiveActivities(sys)) passiveLoss |= r.activity.loss > 0 || r.activity.prior > 0;
+  AddWhenMissing(sys, forms::type::F8582, passiveLoss);
+  if (HasCopy(sys, forms::type::F8582)) {
+    ComputeEachCopy(sys, forms::type::F8582, routines);
+    ComputeEachCopy(sys, forms::type::SCHE, routines);
   }
+  for (const std::uint8_t t : {forms::type::K1, forms::type::SCHE2W, forms::type::SCHE2}) ComputeEachCopy(sys, t, routines);
   MainLines main(sys);
   // The rental and royalty part of line 18 is the sum of the Schedule E page 1 copies' line 26;
   // without a copy it counts as entered.

@@ -1,10 +1,16 @@
 #include "calc/forms/sche_calc.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "calc/checked_box.h"
+#include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
+#include "calc/forms/passive_activities.h"
+#include "forms/form_types.h"
 #include "forms/sche_fields.h"
 
 namespace kelvra::calc {
@@ -36,6 +42,28 @@ Amount Form4562Depreciation(core::System& sys, int copy, std::uint8_t line) {
   return sum;
 }
 
+// Records a passive property for Form 8582 and, once the return has that form, gives the loss
+// it allows of the property's loss of the year and of its 1992 loss; nothing without the form
+// (the loss then stands as the property shows it).
+std::optional<Amount> PassiveAllowedLoss(core::System& sys, int copy, FormLines& lines, int property, Amount net,
+                                         Amount prior, bool rental) {
+  // An owner of a rental is taken to participate actively unless the answer is No.
+  const bool active = !IsNo(lines.Value(Column(sche::ACTIVE_PARTICIPATION_1, property)));
+  PassiveActivity activity;
+  activity.group = rental && active ? kRentalActiveParticipation : kOtherPassive;
+  activity.income = std::max<Amount>(net, 0);
+  activity.loss = std::max<Amount>(-net, 0);
+  activity.prior = std::max<Amount>(prior, 0);
+  const Amount source = PassiveSource(sche::kFormType, copy, property);
+  if (net == 0 && activity.prior == 0) return std::nullopt;
+  std::string name = lines.Text(Column(sche::LOCATION_1, property));
+  if (name.find_first_not_of(' ') == std::string::npos) name = std::string("Sch E ") + static_cast<char>('A' + property);
+  RecordPassiveActivity(sys, source, name, activity);
+  if (!HasCopy(sys, forms::type::F8582)) return std::nullopt;
+  const auto record = FindPassiveActivity(sys, source);
+  if (!record) return std::nullopt;
+  return record->activity.allowed;
+}
 
 struct PropertyResult {
   Amount income = 0;  // a positive line 22
@@ -61,6 +89,19 @@ PropertyResult ComputeProperty(core::System& sys, int copy, FormLines& lines, in
   const bool rental = rents != 0 || royalties == 0;
   PropertyResult result;
   result.passive = IsPassiveProperty(lines.Value(Column(sche::PASSIVE_1, property)), rental);
+  const bool personalUse = IsYes(lines.Value(Column(sche::PERSONAL_USE_1, property)));
+  // A home used personally beyond the limit is no passive activity: its loss is simply not
+  // deductible. Any other passive property goes through Form 8582, which gives back the part
+  // of its loss (and of its 1992 loss) that 1993 allows.
+  if (result.passive && !personalUse) {
+    const Amount prior = lines.Value(static_cast<std::uint8_t>(sche::PRIOR_UNALLOWED_1 + property));
+    if (const auto allowed = PassiveAllowedLoss(sys, copy, lines, property, net, prior, rental)) {
+      lines.Put(Column(sche::L23_1, property), rental ? -*allowed : 0);
+      result.income = std::max<Amount>(net, 0);
+      result.loss = -*allowed;
+      return result;
+    }
+  }
   if (net >= 0) {
     lines.Put(Column(sche::L23_1, property), 0);
     result.income = net;
@@ -72,7 +113,6 @@ PropertyResult ComputeProperty(core::System& sys, int copy, FormLines& lines, in
     return result;
   }
   // A home used personally beyond the limit deducts its expenses only up to its rents.
-  const bool personalUse = IsYes(lines.Value(Column(sche::PERSONAL_USE_1, property)));
   result.loss = lines.Put(Column(sche::L23_1, property), personalUse ? 0 : net);
   return result;
 }

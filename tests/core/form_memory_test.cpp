@@ -13,8 +13,8 @@ namespace {
 
 using testing::FormStoreTest;
 
-// The save areas of types 2..76: 35,401 bytes, whole paragraphs and one more.
-constexpr std::uint16_t kBase = 35401 / 16 + 1;
+// The save areas of types 2..76: 35,425 bytes, whole paragraphs and one more.
+constexpr std::uint16_t kBase = 35425 / 16 + 1;
 
 struct ReserveCase {
   std::uint16_t freeParagraphs;

@@ -27,7 +27,7 @@ TEST(FormTraits, DataSizesAreTheFixedSizesOfTheLineData) {
       {13, 98},   {40, 98},   {15, 338},  {16, 114},  {18, 300},  {39, 300},
       {19, 132},  {20, 76},   {21, 244},  {45, 244},  {58, 244},  {22, 316},  {23, 344},
       {24, 1572}, {25, 774},  {26, 750},  {27, 650},  {28, 318},  {29, 176},  {30, 172},
-      {65, 172},  {31, 250},  {32, 1130}, {33, 48},   {34, 64},   {35, 134},  {36, 100},
+      {65, 172},  {31, 250},  {32, 1130}, {34, 64},   {35, 134},  {36, 100},
       {37, 186},  {41, 1662}, {42, 796},  {43, 414},  {46, 202},  {47, 154},  {48, 118},
       {49, 1},    {50, 26},   {51, 22},   {52, 54},   {59, 54},   {74, 54},   {53, 80},
       {54, 214},  {55, 50},   {56, 38},   {57, 42},   {60, 510},  {61, 252},  {62, 40},
@@ -35,7 +35,9 @@ TEST(FormTraits, DataSizesAreTheFixedSizesOfTheLineData) {
       {71, 2296}, {72, 438},  {73, 56},   {75, 306},
       // Schedule SE, Form 1099-R and Form 2210 hold more lines than the first sizes had room
       // for; returns are saved with these.
-      {14, 184},  {44, 302},  {17, 880}};
+      {14, 184},  {44, 302},  {17, 880},
+      // Form 8582 keeps its seventeen lines and the answers in its own line data.
+      {33, 72}};
   ASSERT_EQ(sizes.size(), 76u);
   EXPECT_EQ(kFormTraits[0].dataSize, 0);
   for (const auto& [type, size] : sizes) EXPECT_EQ(kFormTraits[static_cast<std::size_t>(type)].dataSize, size) << type;
@@ -80,7 +82,7 @@ TEST(FormTraits, FormsAreListedAndPrintedInTheirFixedOrders) {
   const std::vector<int> order = {
       75, 5,  66, 2,  76, 38,  39, 40, 1,   17, 3,  4,  6,  7,  9,  8,  53, 10, 11, 12, 13,  14, 201, 67, 16, 18,
       19, 21, 22, 205, 25, 26, 27, 54, 29, 202, 30, 35, 28, 36, 58, 34, 203, 15, 204, 32, 20, 23, 61, 24,
-      59, 31, 33, 52, 60, 254, 69, 55, 47, 62, 56, 57, 63, 73, 74, 46, 64, 43, 44,  45, 37, 72, 68};
+      59, 31, 33, 49, 50, 51, 52, 60, 254, 69, 55, 47, 62, 56, 57, 63, 73, 74, 46, 64, 43, 44,  45, 37, 72, 68};
   const std::map<int, int> spouseOf = {{201, 14}, {202, 29}, {203, 34}, {204, 15}, {205, 22}};
   ASSERT_EQ(forms::kPrintOrder.size(), order.size());
   for (std::size_t k = 0; k < order.size(); ++k) {

@@ -126,6 +126,9 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
   // A form declares its size; a screen compiled alone without one (a dump read back) is only
   // held to the format's limits.
   const int dataSize = src.isMenu ? 0 : src.traits.size.value_or(0xFFFF);
+  // A worksheet view's rows are bound to values the calculation publishes, not to line data
+  // of its own: its places are only the row layout, which the size does not hold.
+  const bool view = src.traits.setup && *src.traits.setup == "view";
   if (src.isMenu) {
     for (const SourceField& f : src.fields) {
       if (ownPlace(f)) error(f.line, "menu fields have no line data: remove at= and rows=");
@@ -283,7 +286,7 @@ std::optional<CompiledScreen> CompileScreen(const ScreenSource& src, Diagnostics
       if (cf.offset) {
         const int end = *cf.offset + cf.width;
         out.dataEnd = std::max(out.dataEnd, end);
-        if (end > dataSize && !sizeReported) {
+        if (end > dataSize && !sizeReported && !(view && f.rows)) {
           error(f.line, "line data reaches " + std::to_string(end) + " bytes at field " + f.key +
                             ", more than the form's " + std::to_string(dataSize));
           sizeReported = true;
