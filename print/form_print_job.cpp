@@ -1,6 +1,8 @@
 #include "print/form_print_job.h"
 
 #include "core/copy_selection.h"
+#include "core/form_binding.h"
+#include "forms/form_traits.h"
 
 namespace kelvra::print {
 namespace {
@@ -30,6 +32,11 @@ std::optional<FormJob> CopyPrintJob(core::System& sys, int copyIndex, bool* lost
   if (!copy.InUse()) return std::nullopt;
   const std::uint8_t type = copy.CopyType;
   FormJob job = JobOf(sys, type);
+  // A worksheet view chooses its rows from what the calculation published, each time it is
+  // printed, as each time it is opened.
+  if (forms::kFormTraits[type].setUp == forms::SetUpKind::kWorksheetView && sys.screens.MakeScreenCurrent(type) == 1) {
+    core::SetUpForm(sys, type);
+  }
   job.fields = sys.screens.ScreenFieldsOf(type);
   if (job.fields == nullptr) return std::nullopt;
   if (SelectCopy(sys, type, copyIndex) == 0) {

@@ -166,7 +166,8 @@ void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines) {
   if (HasCopy(sys, kScheduleESummary.formType)) {
     main.Supply(f1040::L18_SCHE, SumPublished(sys, kScheduleESummary, sche_summary::kResult));
   }
-  main.Put(f1040::L18, SumOf(main, {f1040::L18_SCHE, f1040::L18_SCHE2}));
+  // A K-1 record may hang from line 18 itself: the total is supplied over its state byte.
+  main.Supply(f1040::L18, SumOf(main, {f1040::L18_SCHE, f1040::L18_SCHE2}));
 }
 
 void ComputeOtherIncome(core::System& sys, const CalcTable& routines) {
