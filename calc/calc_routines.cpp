@@ -41,6 +41,7 @@ constexpr CalcTable BuildTable() {
   add(forms::type::F5329, CalcForm5329);
   add(forms::type::F6251, CalcForm6251);
   add(forms::type::F3800, CalcForm3800);
+  add(forms::type::F1116, CalcForm1116);
   add(forms::type::F8814, CalcForm8814);
   add(forms::type::W2, CalcW2);
   add(forms::type::DEPEND, CalcDependentsStatement);

@@ -12,6 +12,7 @@ namespace f = forms::f6251;
 
 constexpr std::int32_t kMedicalFloorRate = 1000;     // 10% of adjusted gross income
 constexpr std::int32_t kLossDeductionLimit = 9000;   // 90% of the income before it
+constexpr std::int32_t kForeignCreditLimit = 9000;   // 90% of the tentative minimum tax
 constexpr std::int32_t kPhaseOutRate = 2500;         // 25%
 constexpr std::int32_t kLowerRate = 2600;
 constexpr std::int32_t kUpperRate = 2800;
@@ -104,7 +105,11 @@ MinimumTaxResult FigureMinimumTax(const MinimumTaxFacts& facts, MinimumTaxWork& 
   const Amount subject = w.Put(f::L24, NotBelowZero(income - exemption));
   MinimumTaxResult r;
   r.beforeForeignCredit = w.Put(f::L25, TentativeMinimumTaxOn(facts.filingStatus, subject, round));
-  const Amount credit = facts.foreignTaxCredit ? w.Put(f::L26, *facts.foreignTaxCredit) : w.Get(f::L26);
+  // The credit the Forms 1116 figure may take at most 90% of the tax; one entered stands.
+  const Amount credit = facts.foreignTaxCredit
+                            ? w.Put(f::L26, std::min(*facts.foreignTaxCredit,
+                                                     ApplyRate(r.beforeForeignCredit, kForeignCreditLimit, round)))
+                            : w.Get(f::L26);
   r.tentative = w.Put(f::L27, NotBelowZero(r.beforeForeignCredit - credit));
   const Amount regular = w.Put(f::L28, NotBelowZero(facts.regularTax - facts.regularForeignTaxCredit));
   r.tax = w.Put(f::L29, NotBelowZero(r.tentative - regular));

@@ -505,5 +505,28 @@ TEST_F(PrintCommandTest, TheRecaptureWorksheetPrintsWithLine49) {
   EXPECT_NE(LineWith(printed, "49 Recapture taxes").find("1,200.00"), std::string::npos) << printed;
 }
 
+// Foreign income of 20,000.00 with 5,000.00 of foreign taxes: Form 1116 saves, loads and
+// prints both its pages in each mode, the credit on line 32 and on Form 1040 line 43.
+TEST_F(PrintCommandTest, TheForeignTaxCreditFormSavesLoadsAndPrintsInEveryMode) {
+  const std::string file = Save("ABROAD", R"({"name": "ABROAD", "copies": [{"type": 1, "fields": {"FILING_STATUS": "1",
+      "L6A": "X", "FIRST_NAME": "AL", "LAST_NAME": "ABROAD"}},
+      {"form": "W-2", "fields": {"OWNER": "1", "BOX1": "100000"}},
+      {"form": "1116", "fields": {"COUNTRY_A": "FRANCE", "L1_A": "20000", "OTHER_A": "5000"}}]})");
+  ASSERT_EQ(Run({"export", file}), kDone) << err_.str();
+  EXPECT_NE(out_.str().find("\"type\": 67,"), std::string::npos) << out_.str();
+  for (const char* mode : {"draft", "data", "laser", "graphic"}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(Run({"print", file, "--mode", mode, "--to", "-"}), kDone) << err_.str();
+    const std::string printed = out_.str();
+    EXPECT_NE(LineWith(printed, "FRANCE").find("FRANCE"), std::string::npos) << printed;
+    EXPECT_NE(LineWith(printed, "0.2077").find("0.2077"), std::string::npos) << printed;
+    EXPECT_NE(LineWith(printed, "AL ABROAD").find("AL ABROAD"), std::string::npos);
+  }
+  ASSERT_EQ(Run({"print", file, "--mode", "draft", "--to", "-"}), kDone) << err_.str();
+  const std::string draft = out_.str();
+  EXPECT_NE(LineWith(draft, "Enter here and on Form 1040, line 43 ....").find("5,000.00"), std::string::npos) << draft;
+  EXPECT_NE(LineWith(draft, "43 Foreign tax credit").find("5,000.00"), std::string::npos) << draft;
+}
+
 }  // namespace
 }  // namespace kelvra::cli
