@@ -48,6 +48,7 @@ void RunSetUpMenu(System& sys) {
 void ResetReturn(System& sys) {
   sys.tk.MessageShown = 0;
   sys.store.ForgetCopies(sys.forms);
+  RecycleTempRecords(sys.temp);
   ClearAllLineData(sys);
   sys.clientBlocks.InstructionLetter.Flag = 'N';
   sys.clientBlocks.Statement.Flag = 'N';

@@ -47,6 +47,10 @@ class TempWorkBuffer {
   std::string fileName;
   // Where the file ends, as its records have made it; -1 when not known (it is then asked).
   std::int64_t fileEnd = -1;
+  // Where the next new record goes: -1 at the end of the file; from the start again once the
+  // records of a return that is gone are let go (their places are free, and the room is the
+  // file's already).
+  std::int64_t nextNew = -1;
 
  private:
   struct Held {

@@ -126,6 +126,16 @@ void ForgetTempRecords(TempWorkFile& temp) {
   temp.held.Forget();
   temp.held.fileName = temp.Name;
   temp.held.fileEnd = -1;
+  temp.held.nextNew = -1;
+}
+
+void RecycleTempRecords(TempWorkFile& temp) {
+  if (temp.held.fileName != temp.Name) {
+    ForgetTempRecords(temp);
+  } else {
+    temp.held.Forget();
+  }
+  temp.held.nextNew = 0;
 }
 
 int ReopenTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp) {

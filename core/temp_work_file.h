@@ -51,6 +51,9 @@ int FlushTempWorkFile(platform::DosFileSystem& fs, TempWorkFile& temp);
 
 // Starts the held records afresh for a file just created (empty) or deleted.
 void ForgetTempRecords(TempWorkFile& temp);
+// Lets the records of the copies of a return that is gone go unwritten: nothing refers to
+// them any more, so the next return's copies take their places from the start of the file.
+void RecycleTempRecords(TempWorkFile& temp);
 
 // Opens the existing file for update ("r+b"), closing it first when it is open. 1 when it is
 // open afterwards; 0 when there is no such file or it cannot be opened.

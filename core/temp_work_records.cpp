@@ -16,18 +16,24 @@ void FollowName(platform::DosFileSystem& fs, TempWorkFile& temp) {
   ForgetTempRecords(temp);
 }
 
-// At position, or appended at the end of the file (asked of the file when not known).
+// The file's end, asked of the file when not known; false when it cannot be asked.
+bool KnowFileEnd(platform::DosFileSystem& fs, TempWorkFile& temp) {
+  if (temp.held.fileEnd >= 0) return true;
+  const platform::DosResult end = fs.Seek(temp.Handle, 0, platform::SeekOrigin::kEnd);
+  if (!end) return false;
+  temp.held.fileEnd = end.value;
+  return true;
+}
+
+// At position, or as a new record at the next place for one (the end of the file unless
+// places are being taken again).
 int WriteThrough(platform::DosFileSystem& fs, TempWorkFile& temp, std::int32_t& position,
                  std::span<const std::uint8_t> record) {
   const bool appended = position < 0;
   std::int64_t at = position;
   if (appended) {
-    if (temp.held.fileEnd < 0) {
-      const platform::DosResult end = fs.Seek(temp.Handle, 0, platform::SeekOrigin::kEnd);
-      if (!end) return 0;
-      temp.held.fileEnd = end.value;
-    }
-    at = temp.held.fileEnd;
+    if (!KnowFileEnd(fs, temp)) return 0;
+    at = temp.held.nextNew >= 0 ? temp.held.nextNew : temp.held.fileEnd;
   }
   if (at > INT32_MAX) return 0;
   const platform::DosResult written = fs.WriteAt(temp.Handle, at, record);
@@ -36,6 +42,7 @@ int WriteThrough(platform::DosFileSystem& fs, TempWorkFile& temp, std::int32_t& 
     return 0;
   }
   position = static_cast<std::int32_t>(at);
+  if (appended && temp.held.nextNew >= 0) temp.held.nextNew = at + static_cast<std::int64_t>(record.size());
   if (appended || temp.held.fileEnd >= 0) {
     temp.held.fileEnd = std::max<std::int64_t>(temp.held.fileEnd, at + static_cast<std::int64_t>(record.size()));
   }
@@ -72,6 +79,18 @@ int WriteTempRecord(platform::DosFileSystem& fs, TempWorkFile& temp, std::int32_
                     std::span<const std::uint8_t> record) {
   FollowName(fs, temp);
   if (position >= 0 && temp.held.Hold(position, record, true)) return KeepWithinLimit(fs, temp);
+  // A new record that lands on a place a gone return left, inside the file, needs no room
+  // the drive might lack: it is held like a record written over its old place.
+  if (position < 0 && temp.held.nextNew >= 0 && KnowFileEnd(fs, temp)) {
+    const std::int64_t at = temp.held.nextNew;
+    const auto size = static_cast<std::int64_t>(record.size());
+    if (at + size <= temp.held.fileEnd && at <= INT32_MAX &&
+        temp.held.Hold(static_cast<std::int32_t>(at), record, true)) {
+      position = static_cast<std::int32_t>(at);
+      temp.held.nextNew = at + size;
+      return KeepWithinLimit(fs, temp);
+    }
+  }
   if (position >= 0) {
     // It overlaps records held at other sizes: the file takes everything, the record too.
     if (FlushTempWorkFile(fs, temp) == 0) return 0;

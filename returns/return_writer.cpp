@@ -16,13 +16,27 @@ namespace kelvra::returns {
 
 namespace {
 
+constexpr std::size_t kReturnBytesReserved = 64 * 1024;
+
 // Types whose values are all computed from other copies: nothing of theirs is saved.
 bool HasComputedValuesOnly(std::uint8_t t) {
   return t < forms::kFormTraits.size() && forms::kFormTraits[t].setUp == forms::SetUpKind::kWorksheetView;
 }
 
-bool IsBlankText(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+// A text holds nothing but blanks up to its NUL (or its length). Read in place: every text
+// field of every copy is looked at on each save.
+bool IsBlankText(std::span<const std::uint8_t> text) {
+  for (const std::uint8_t c : text) {
+    if (c == 0) return true;
+    if (c != ' ') return false;
+  }
+  return true;
+}
+
+// A number is 0 when the bytes it is read from are (at most its first four).
+bool IsZeroNumber(std::span<const std::uint8_t> bytes) {
+  const std::span<const std::uint8_t> number = bytes.first(std::min<std::size_t>(bytes.size(), 4));
+  return std::all_of(number.begin(), number.end(), [](std::uint8_t b) { return b == 0; });
 }
 
 // The value bytes a field's record carries, or nothing when the field gets no record: its
@@ -34,7 +48,7 @@ std::optional<std::span<const std::uint8_t>> SavedValue(core::System& sys, const
   bool empty = false;
   switch (ui::FieldTypeOf(field)) {
     case 'A':
-      if (IsBlankText(ui::ReadFieldText(sys.store, field))) {
+      if (IsBlankText(bytes.first(std::min<std::size_t>(field.FieldLength, bytes.size())))) {
         // Blank text is kept only for its state byte, and then without the text.
         if (state == 0) return std::nullopt;
         return std::span<const std::uint8_t>{};
@@ -43,7 +57,7 @@ std::optional<std::span<const std::uint8_t>> SavedValue(core::System& sys, const
     case 'B': empty = bytes[0] == ' '; break;
     // An unanswered question shows '_'; a cleared copy holds a blank there.
     case 'Y': empty = bytes[0] == '_' || bytes[0] == ' '; break;
-    default: empty = ui::ReadFieldNumber(sys.store, field) == 0; break;
+    default: empty = IsZeroNumber(bytes); break;
   }
   if (empty && state == 0) return std::nullopt;
   return bytes;
@@ -93,6 +107,8 @@ std::string SavedTimeText(const platform::LocalTime& now) {
 
 ReturnBytes BuildReturnRecords(core::System& sys) {
   ReturnBytes out;
+  // A return's records are rarely more than a few tens of kilobytes: grown once, not per record.
+  out.bytes.reserve(kReturnBytesReserved);
   AppendHeaderRecord(out.bytes, core::ReturnDcn(sys), SavedTimeText(sys.host.clock.Now()), sys.ReturnDescription);
   const std::vector<int> written = WrittenIndexes(sys);
   if (written.empty()) {
