@@ -35,6 +35,19 @@ bool MakeCopyLive(core::System& sys, std::uint8_t t, int n) {
   return true;
 }
 
+void ForEachCopy(core::System& sys, std::uint8_t t,
+                 const std::function<void(FormLines&, const core::FormCopy&)>& visit) {
+  const int shown = sys.forms[t].CurrentCopy;
+  for (int n = 1; n <= sys.forms[t].CopyCount; ++n) {
+    const int index = core::FindCopy(sys, t, n);
+    if (index <= 0) break;
+    if (core::SelectCopy(sys, t, index) == 0) continue;
+    FormLines lines(sys, t);
+    visit(lines, sys.store.copies[static_cast<std::size_t>(index)]);
+  }
+  if (shown > 0) (void)core::SelectCopy(sys, t, shown);
+}
+
 void ComputeEachCopy(core::System& sys, std::uint8_t t, const CalcTable& routines) {
   const int count = CopyCountOf(sys, t);
   for (int n = 1; n <= count; ++n) {

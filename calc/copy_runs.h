@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "calc/calc_routines.h"
+#include "calc/form_lines.h"
 #include "core/system.h"
 
 namespace kelvra::calc {
@@ -16,6 +18,11 @@ inline bool HasCopy(const core::System& sys, std::uint8_t t) { return CopyCountO
 
 // Makes copy n (from 1) of t live with its screen current; false when there is no such copy.
 bool MakeCopyLive(core::System& sys, std::uint8_t t, int n);
+
+// Visits every copy of t in number order, each made live first, with its lines and its copy
+// record; the copy the editor showed is made live again at the end.
+void ForEachCopy(core::System& sys, std::uint8_t t,
+                 const std::function<void(FormLines&, const core::FormCopy&)>& visit);
 
 // Computes every copy of t, in number order, each made live first.
 void ComputeEachCopy(core::System& sys, std::uint8_t t, const CalcTable& routines = CalcRoutines());

@@ -11,6 +11,7 @@
 #include "calc/main_lines.h"
 #include "forms/f6252_fields.h"
 #include "forms/form_types.h"
+#include "print/capital_gain_statements.h"
 #include "print/preparer_block.h"
 
 namespace kelvra::print {
@@ -247,6 +248,14 @@ class Keywords {
     const calc::Amount ratio = calc::FormLines(sys_, forms::f6252::kFormType).Value(forms::f6252::L19);
     return DecimalRatio(ratio, pass_.electronic);
   }
+  // Schedule D's line of the detail lists' totals: "See Statement" when the lists go on
+  // their statement, whose number an electronic run prints instead.
+  std::string DetailListReference(std::uint8_t list, std::string_view statement) {
+    const StatementItem item{DetailListsOnStatement(sys_, list) ? "See Statement" : "", statement, false, false};
+    return StatementReference(pass_, item);
+  }
+  std::string D1S() { return DetailListReference(forms::type::SCHDST, "STM023"); }
+  std::string D1L() { return DetailListReference(forms::type::SCHDLT, "STM024"); }
   std::string TaxablePart(f1040::Field total, f1040::Field taxable) {
     const calc::Amount t = main_.Value(taxable);
     if (t != 0) return AmountWithCommas(t, kAmountWidth);
@@ -369,9 +378,9 @@ std::span<const Keywords::Entry> Keywords::Table() {
       // Detail rows, worksheets, statement references and the electronic-filing items that
       // follow print once the forms and statements that hold their data are printed.
       {"D", &K::Nothing},
-      {"D1S", &K::Nothing},
+      {"D1S", &K::D1S},
       {"D1SFIN", &K::Nothing},
-      {"D1L", &K::Nothing},
+      {"D1L", &K::D1L},
       {"D1LFIN", &K::Nothing},
       {"HIC", &K::Nothing},
       {"F1", &K::Nothing},

@@ -17,6 +17,7 @@
 #include "platform/dos_files.h"
 #include "platform/platform.h"
 #include "print/blank_forms.h"
+#include "print/capital_gain_statements.h"
 #include "print/depreciation_statement.h"
 #include "print/depreciation_statements.h"
 #include "print/driver_channel.h"
@@ -35,6 +36,7 @@
 #include "print/printer_output.h"
 #include "print/return_pdf.h"
 #include "print/statement_page_header.h"
+#include "print/statement_pages.h"
 #include "print/toolkit_print_screen.h"
 #include "ui/key_codes.h"
 #include "ui/messages.h"
@@ -270,7 +272,10 @@ class ReturnPrintRun {
     steps.personOf = [this](int slot) { return PersonOfCopy(sys_, slot); };
     steps.nothingToPrint = [this] { ui::ShowMessage(sys_.tk, ui::msg::kNothingToPrint); };
     steps.printStatements = [this] { return PrintStatements(); };
-    steps.hasStatements = [this] { return sys_.forms[forms::type::ASSET].CopyCount > 0; };
+    steps.hasStatements = [this] {
+      return sys_.forms[forms::type::ASSET].CopyCount > 0 || DetailListsOnStatement(sys_, forms::type::SCHDST) ||
+             DetailListsOnStatement(sys_, forms::type::SCHDLT);
+    };
     if (sys_.upper.PickFormsToPrint) {
       steps.pickForms = [this](PrintMarks& chosen) { return sys_.upper.PickFormsToPrint(sys_, chosen); };
     }
@@ -374,16 +379,23 @@ class ReturnPrintRun {
     page_.State().suppressNext = true;
   }
 
-  // The statements at their place in the print order: the depreciation statement of the
-  // return's assets on paper, the statements the forms referred to in an electronic run.
+  // The statements at their place in the print order: Schedule D's detail lists when they
+  // go on statements; then the depreciation statement of the return's assets on paper, the
+  // statements the forms referred to in an electronic run.
   int PrintStatements() {
-    const std::vector<calc::ReturnAsset> assets = calc::ReturnAssets(sys_);
-    if (assets.empty()) return 0;
     calc::MainLines main(sys_);
     const std::string ssn = main.Text(forms::f1040::SSN);
     const std::string joint = BuildNameLines(sys_).joint;
+    StatementPages statements(joint, ssn, settings_.Electronic());
+    for (const bool shortTerm : {true, false}) {
+      const std::uint8_t list = shortTerm ? forms::type::SCHDST : forms::type::SCHDLT;
+      if (DetailListsOnStatement(sys_, list)) AddCapitalGainStatement(statements, shortTerm, ListedSales(sys_, list));
+    }
+    PrintStatementPages(channel_, page_, statements);
+    const std::vector<calc::ReturnAsset> assets = calc::ReturnAssets(sys_);
+    if (assets.empty()) return 0;
     if (settings_.Electronic()) {
-      int lineNumber = kStatementsNotStarted;
+      int lineNumber = statements.LineNumber();
       for (const std::string& line : ElectronicDepreciationStatements(assets, pass_.depreciation, joint, ssn, lineNumber)) {
         for (const char c : line) channel_.SendByte(static_cast<std::uint8_t>(c));
         page_.EndLine();
@@ -405,6 +417,11 @@ class ReturnPrintRun {
       return kStopPrinting;
     }
     if (!job) return 0;
+    // Schedule D's detail lists that go on a statement print there only.
+    if ((job->formType == forms::type::SCHDST || job->formType == forms::type::SCHDLT) &&
+        DetailListsOnStatement(sys_, job->formType)) {
+      return 0;
+    }
     job->formClass = formClass;
     formType_ = job->formType;
     pass_.copyIndex = slot;

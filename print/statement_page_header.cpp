@@ -4,13 +4,17 @@
 
 namespace kelvra::print {
 
-std::vector<std::string> ElectronicStatementPageHeader(const std::string& nameLine, const std::string& ssn) {
-  std::string year;
-  Place(year, 71, 4, "1993");
+std::string StatementNameLine(const std::string& nameLine, const std::string& ssn) {
   std::string names;
   Place(names, 6, 58, Trimmed(nameLine));
   Place(names, 65, 11, Trimmed(ssn));
-  return {"", "\\\\N93STM1", "", "", "", "", year, "", names};
+  return names;
+}
+
+std::vector<std::string> ElectronicStatementPageHeader(const std::string& nameLine, const std::string& ssn) {
+  std::string year;
+  Place(year, 71, 4, "1993");
+  return {"", "\\\\N93STM1", "", "", "", "", year, "", StatementNameLine(nameLine, ssn)};
 }
 
 }  // namespace kelvra::print

@@ -12,6 +12,9 @@ namespace kelvra::print {
 inline constexpr int kStatementLinesAfterHeader = 8;
 inline constexpr int kStatementsNotStarted = 99;
 
+// The line of every statement page header: the joint name line and the taxpayer's SSN.
+std::string StatementNameLine(const std::string& nameLine, const std::string& ssn);
+
 // The header's lines, each to be ended.
 std::vector<std::string> ElectronicStatementPageHeader(const std::string& nameLine, const std::string& ssn);
 

@@ -4,8 +4,7 @@
 
 #include "calc/depreciation/depreciate_asset.h"
 #include "calc/form_lines.h"
-#include "core/copy_selection.h"
-#include "core/form_access.h"
+#include "calc/copy_runs.h"
 #include "forms/asset_fields.h"
 #include "forms/form_types.h"
 
@@ -59,16 +58,7 @@ void CalcAsset(core::System& sys, int) {
 }
 
 void ForEachAssetCopy(core::System& sys, const std::function<void(FormLines&, const core::FormCopy&)>& visit) {
-  const std::uint8_t t = forms::type::ASSET;
-  const int shown = sys.forms[t].CurrentCopy;
-  for (int n = 1; n <= sys.forms[t].CopyCount; ++n) {
-    const int index = core::FindCopy(sys, t, n);
-    if (index <= 0) break;
-    if (core::SelectCopy(sys, t, index) == 0) continue;
-    FormLines lines(sys, t);
-    visit(lines, sys.store.copies[static_cast<std::size_t>(index)]);
-  }
-  if (shown > 0) (void)core::SelectCopy(sys, t, shown);
+  ForEachCopy(sys, forms::type::ASSET, visit);
 }
 
 std::vector<ReturnAsset> ReturnAssets(core::System& sys) {

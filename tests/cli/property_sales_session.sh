@@ -16,7 +16,7 @@
 # Form 1040 line 15; Schedule D gives line 13 $54,000.00. Then the stock sales alone give
 # line 13 $8,000.00; at a net loss of $5,000.00, -$3,000.00 with $2,000.00 carried to 1994;
 # with wages of $250,000.00 and a long-term gain of $100,000.00, the Capital Gain Tax
-# Worksheet gives line 38.
+# Worksheet gives line 38. Two short-term detail lists print on statement STM023.
 set -uo pipefail
 kelvra=$1
 home=$(mktemp -d)
@@ -96,4 +96,25 @@ contains "large gain" out '"form":"DTaxWks"'
 contains "large gain" out '"L38C":{"value":"X"'
 expect "print large gain" 0 "$kelvra" print "$large" --mode draft --to -
 contains "print large gain" out "Capital Gain Tax Worksheet"
+# Two short-term detail lists go on statement STM023, which Schedule D line 2 refers to; the
+# one long-term list prints as the schedule's continuation sheet.
+st_list() {  # description, price, basis
+  echo "{\"form\": \"Sch D ST\", \"parent\": {\"form\": \"Sch D\", \"copy\": 1, \"field\": \"L2_PRICE\"},
+   \"fields\": {\"DESCRIPTION_1\": \"$1\", \"ACQUIRED_1\": \"01-05-93\", \"SOLD_1\": \"06-30-93\",
+   \"PRICE_1\": \"$2\", \"COST_1\": \"$3\"}}"
+}
+lists=$(import LISTS "$(wages 60000), $(stock_sales 0 0 0 0),
+ $(st_list 'FIRST FUND' 1000 3000), $(st_list 'SECOND FUND' 5000 4000),
+ {\"form\": \"Sch D LT\", \"parent\": {\"form\": \"Sch D\", \"copy\": 1, \"field\": \"L10_PRICE\"},
+  \"fields\": {\"DESCRIPTION_1\": \"OLD FUND\", \"PRICE_1\": \"9000\", \"COST_1\": \"2000\"}}")
+expect "print lists" 0 "$kelvra" print "$lists" --mode draft --to -
+contains "print lists" out "(1993)  Statements  (Attach to your return)"
+contains "print lists" out "               SCHEDULE D, Line 20, SHORT-TERM GAINS & LOSSES"
+contains "print lists" out "    FIRST FUND      01-05-93 06-30-93    1000.00    3000.00   2000.00"
+contains "print lists" out "    SECOND FUND     01-05-93 06-30-93    5000.00    4000.00             1000.00"
+contains "print lists" out " 2 Totals  See Statement"
+lacks "print lists" out "Sch D Short-Term Detail List"
+lacks "print lists" out "LONG-TERM GAINS & LOSSES"
+contains "print lists" out "Sch D Long-Term Detail List"
+contains "print lists" out "OLD FUND"
 if [ "$failures" = 0 ]; then echo "property sales session: all checks passed"; else exit 1; fi

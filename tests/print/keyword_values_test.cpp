@@ -9,6 +9,8 @@
 
 #include "forms/f1040_fields.h"
 #include "forms/f6252_fields.h"
+#include "forms/schd_fields.h"
+#include "forms/schdst_fields.h"
 #include "forms/schse_fields.h"
 #include "print/preparer_block.h"
 #include "tests/calc/compiled_return_fixture.h"
@@ -207,6 +209,19 @@ TEST_F(KeywordValues, GrossProfitRatioOfTheInstallmentSalePrinted) {
   // Another form prints no ratio.
   copyIndex = 0;
   EXPECT_EQ(Print("6252"), "");
+}
+
+// Schedule D's line of the short-term lists' totals refers to STM023 once there are two lists.
+TEST_F(KeywordValues, DetailListsReferToTheirStatementWhenMoreThanOne) {
+  const int schedule = Add(forms::schd::kFormType, f1040::L13);
+  Add(forms::schdst::kFormType, forms::schd::L2_PRICE, schedule);
+  copyIndex = schedule;
+  EXPECT_EQ(Print("D1S"), "");
+  Add(forms::schdst::kFormType, forms::schd::L2_PRICE, schedule);
+  EXPECT_EQ(Print("D1S"), "See Statement");
+  EXPECT_EQ(Print("D1L"), "");
+  runMode = run_mode::kElectronic;
+  EXPECT_EQ(Print("D1S"), "STM023");
 }
 
 TEST_F(KeywordValues, TaxablePartsOfPensionsAndAnnuities) {
