@@ -8,6 +8,7 @@
 #include "calc/forms/f2210_calc.h"
 #include "calc/forms/underpayment_penalty.h"
 #include "forms/f1040_fields.h"
+#include "forms/f1040a_fields.h"
 #include "forms/f2210_fields.h"
 #include "forms/w2_fields.h"
 #include "tests/calc/compiled_return_fixture.h"
@@ -261,6 +262,32 @@ TEST_F(Form2210Test, TheMainComputationTakesThePenaltyOffTheRefund) {
   EXPECT_EQ(Text(0, f1040::L65_LABEL).substr(0, 1), "X");
   EXPECT_GT(Value(0, f1040::L61), penalty);
   EXPECT_EQ(Value(0, f1040::L62), Value(0, f1040::L61) - penalty);
+}
+
+// Form 1040A has no line 46: Form 2210 takes its total tax less the advance earned income
+// credit payments, and the penalty reaches its line 34 and comes off its refund.
+class Form2210On1040ATest : public testing::CompiledReturnTest {
+ protected:
+  Form2210On1040ATest() : CompiledReturnTest(forms::f1040a::kFormType) {}
+};
+
+TEST_F(Form2210On1040ATest, ThePenaltyOfA1040AReturn) {
+  Enter(0, forms::f1040a::FILING_STATUS, '1');
+  Enter(0, forms::f1040a::L6A, 'X');
+  for (std::uint8_t p : {forms::f1040a::L27B_PAYMENT_1, forms::f1040a::L27B_PAYMENT_2, forms::f1040a::L27B_PAYMENT_3,
+                         forms::f1040a::L27B_PAYMENT_4})
+    Enter(0, p, 100'000);
+  const int w2 = Add(forms::w2::kFormType, forms::f1040a::L7_WAGES);
+  Enter(w2, forms::w2::OWNER, '1');
+  Enter(w2, forms::w2::BOX1, 3'000'000);
+  const int form = Add(f2210::kFormType, forms::f1040a::L34);
+  Enter(form, f2210::L11, 400'000);
+  EnterText(form, f2210::PAYMENT_DATE_2, "07/15/93");
+  RecalcAll();
+  EXPECT_EQ(Value(form, f2210::L1), Value(0, forms::f1040a::L26));
+  EXPECT_EQ(Value(form, f2210::PENALTY), 418);
+  EXPECT_EQ(Value(0, forms::f1040a::L34), 418);
+  EXPECT_EQ(Value(0, forms::f1040a::L31), Value(0, forms::f1040a::L30) - 418);
 }
 
 }  // namespace
