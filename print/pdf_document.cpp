@@ -14,6 +14,9 @@ namespace {
 constexpr double kPointsPerDecipoint = 0.1;
 // Courier's characters are 0.6 of the font size wide.
 constexpr double kCourierWidth = 0.6;
+// The font sizes a PDF page takes (at most HPDF_MAX_FONTSIZE points, and more than 0).
+constexpr double kMaxFontSize = HPDF_MAX_FONTSIZE;
+constexpr double kMinFontSize = 0.01;
 // An underline: its top below the baseline and its thickness, in points.
 constexpr HPDF_REAL kUnderlineDrop = 1.6F;
 constexpr HPDF_REAL kUnderlineThickness = 0.6F;
@@ -104,9 +107,20 @@ void DrawPage(HPDF_Page sheet, const PrintedPage& page, HPDF_Font regular, HPDF_
   if (runs.empty()) return;
   HPDF_Page_BeginText(sheet);
   for (const TextRun& run : runs) {
-    const auto size = static_cast<HPDF_REAL>(run.cell * kPointsPerDecipoint / kCourierWidth);
-    HPDF_Page_SetFontAndSize(sheet, run.bold ? bold : regular, size);
-    HPDF_Page_TextOut(sheet, PageX(run.x), PageY(run.baseline), PdfText(run.text).c_str());
+    const double wanted = run.cell * kPointsPerDecipoint / kCourierWidth;
+    const double size = std::clamp(wanted, kMinFontSize, kMaxFontSize);
+    HPDF_Page_SetFontAndSize(sheet, run.bold ? bold : regular, static_cast<HPDF_REAL>(size));
+    if (size == wanted) {
+      HPDF_Page_TextOut(sheet, PageX(run.x), PageY(run.baseline), PdfText(run.text).c_str());
+      continue;
+    }
+    // Cells wider or narrower than any font size a PDF allows (a spacing a printer code set
+    // by hand gives): each character is put in its own cell, in the size nearest to it.
+    for (std::size_t i = 0; i < run.text.size(); ++i) {
+      if (run.text[i] == ' ') continue;
+      HPDF_Page_TextOut(sheet, PageX(run.x + static_cast<double>(i) * run.cell), PageY(run.baseline),
+                        PdfText(run.text.substr(i, 1)).c_str());
+    }
   }
   HPDF_Page_EndText(sheet);
 }

@@ -92,6 +92,21 @@ TEST_F(PdfDocumentTest, UnderlinesAndImageDotsAreInk) {
               std::string::npos);
 }
 
+// A cell as wide as the sheet (a spacing set by a printer code) or next to nothing asks for a
+// font size no PDF takes: the PDF is made all the same, with the text in it.
+TEST_F(PdfDocumentTest, CellsBeyondThePdfsFontSizesStillMakeThePdf) {
+  for (const double width : {kSheetWidth, 1e-9}) {
+    PrintedPage page;
+    page.chars.push_back(PrintedChar{0, kBaselineDrop, width, 'W'});
+    page.chars.push_back(PrintedChar{width, kBaselineDrop, width, 'X'});
+    Put(page, 2, 0, "SMITH");
+    const std::string pdf = Write({page});
+    EXPECT_NE(testing::ToolOutput("pdftotext -layout " + testing::Quoted(pdf) + " -").find("SMITH"),
+              std::string::npos)
+        << width;
+  }
+}
+
 TEST_F(PdfDocumentTest, TheDocumentInformationAndAtLeastOnePage) {
   PdfDocumentInfo info;
   info.title = "SMITH";
