@@ -187,8 +187,11 @@ class ReturnPrinter {
 
     session_.ClearMessage();
     QuietPrintScreen screen;
-    const int result =
-        print::PrintReturnInMemory(sys, RunSettings(sys.options, request_, runDrive_), screen, &runFiles_);
+    // A list file's bytes stay in memory and go straight where they were asked to go; a PDF
+    // is made in the run's directory and read from there.
+    std::optional<std::vector<std::uint8_t>> listBytes;
+    const int result = print::PrintReturnInMemory(sys, RunSettings(sys.options, request_, runDrive_), screen,
+                                                  &runFiles_, request_.pdf ? nullptr : &listBytes);
 
     const platform::HostPath madePath =
         sys.host.files.ResolveHostPath(core::JoinPath(runDrive_, path.name, Extension()));
@@ -210,9 +213,14 @@ class ReturnPrinter {
     for (const std::string& message : messages)
       io_.err << "kelvra print: " << file << ": " << message << "\n";
 
-    const std::optional<std::string> bytes = ReadBytes(made);
-    std::error_code ec;
-    fs::remove(made, ec);
+    std::optional<std::string> bytes;
+    if (request_.pdf) {
+      bytes = ReadBytes(made);
+      std::error_code ec;
+      fs::remove(made, ec);
+    } else if (listBytes) {
+      bytes = std::string(listBytes->begin(), listBytes->end());
+    }
     if (!bytes)
       return Fail(file, request_.pdf ? "the PDF was not made" : "the list file was not made", kFileError);
     if (request_.printerPort != 0) return SendToPrinter(file, *bytes);

@@ -189,14 +189,16 @@ namespace {
 class ReturnPrintRun {
  public:
   // The files of the run are those given, which span several returns, or the run's own.
-  ReturnPrintRun(core::System& sys, PrintSettings settings, PrintScreen& screen, PrintRunFiles* runFiles = nullptr)
+  ReturnPrintRun(core::System& sys, PrintSettings settings, PrintScreen& screen, PrintRunFiles* runFiles = nullptr,
+                 std::optional<std::vector<std::uint8_t>>* listBytes = nullptr)
       : sys_(sys),
         settings_(std::move(settings)),
         ownFiles_(runFiles == nullptr ? std::make_unique<PrintRunFiles>(sys.host.files) : nullptr),
         files_(runFiles != nullptr ? *runFiles : *ownFiles_),
         output_(sys.host.files, sys.host.printers, settings_),
         channel_(tables_, output_, settings_),
-        page_(settings_, channel_, screen, Hooks()) {
+        page_(settings_, channel_, screen, Hooks()),
+        listBytes_(listBytes) {
     channel_.FollowVerticalPosition(&page_.State().verticalPosition);
   }
 
@@ -205,6 +207,7 @@ class ReturnPrintRun {
     output_.ClearListFile();
     output_.CaptureInto(nullptr);
     listPath_.clear();
+    pdfPath_.clear();
     if (settings_.PrintToList != 'Y') return true;
     const bool forOtherProgram = settings_.Electronic();
     const std::string& dir = settings_.ListDirectory;
@@ -214,6 +217,11 @@ class ReturnPrintRun {
       pdfPath_ = PdfPathFor(dir, sys_.CurrentReturnName);
       printed_.clear();
       output_.CaptureInto(&printed_);
+      return true;
+    }
+    // The caller takes the list file's bytes: they stay in memory.
+    if (listBytes_ != nullptr) {
+      output_.CaptureInto(&listBytes_->emplace());
       return true;
     }
     const std::string path = core::JoinPath(dir, sys_.CurrentReturnName, ".LDT");
@@ -233,7 +241,7 @@ class ReturnPrintRun {
   bool CloseOutput() {
     if (output_.Capturing()) {
       output_.CaptureInto(nullptr);
-      return WritePdf();
+      return pdfPath_.empty() ? true : WritePdf();
     }
     if (output_.HasListFile()) {
       output_.ClearListFile();  // what waits is written before the file is closed
@@ -255,6 +263,7 @@ class ReturnPrintRun {
     if (output_.Capturing()) {
       output_.CaptureInto(nullptr);
       printed_.clear();
+      if (listBytes_ != nullptr) listBytes_->reset();
       return;
     }
     const bool hadList = output_.HasListFile();
@@ -443,6 +452,7 @@ class ReturnPrintRun {
   KeywordSource keywords_;
   PrintFileReader* reader_ = nullptr;
   std::uint8_t formType_ = 0;
+  std::optional<std::vector<std::uint8_t>>* listBytes_;  // where the list file's bytes go instead, when given
   std::string listPath_;
   int listHandle_ = -1;
   std::string pdfPath_;
@@ -452,11 +462,11 @@ class ReturnPrintRun {
 }  // namespace
 
 int PrintReturnInMemory(core::System& sys, const PrintSettings& settings, PrintScreen& screen,
-                        PrintRunFiles* runFiles) {
+                        PrintRunFiles* runFiles, std::optional<std::vector<std::uint8_t>>* listBytes) {
   PrintMarks marks{};
   // The driver, the output and the pages see the settings a return prints with.
   ReturnPrintRun run(sys, ReturnSettings(settings), screen,
-                     runFiles != nullptr ? runFiles : PrintRunScope::Current());
+                     runFiles != nullptr ? runFiles : PrintRunScope::Current(), listBytes);
   return run.Print(marks);
 }
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "core/form_copy.h"
 #include "core/system.h"
@@ -69,9 +71,13 @@ int PrintCurrentReturn(core::System& sys, const std::function<int(core::System&)
 // output OpenPrintOutput gives, which is closed afterwards: a list file is named by the return
 // and put in the directory of the run. kStopPrinting when stopped. A run over several returns
 // gives the files they share (drivers, print files), read once for all; without them those of
-// the PrintRunScope that lives are taken, if any.
+// the PrintRunScope that lives are taken, if any. With listBytes, a run that would write a
+// list file keeps the file's bytes there instead, for a caller that sends them on itself (a
+// PDF destination still makes its PDF); they stay empty when no list file would have been
+// made or it would have been deleted.
 int PrintReturnInMemory(core::System& sys, const PrintSettings& settings, PrintScreen& screen,
-                        PrintRunFiles* runFiles = nullptr);
+                        PrintRunFiles* runFiles = nullptr,
+                        std::optional<std::vector<std::uint8_t>>* listBytes = nullptr);
 
 // Blank forms: the forms the preparer checks in the form list printed with no data, each
 // Copies times, through the driver of the settings into the printer or the list file of the

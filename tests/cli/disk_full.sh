@@ -46,14 +46,14 @@ saved=$KELVRA_HOME/SMITH.R93
 before=$work/SMITH.R93
 cp "$saved" "$before"
 
-# A list file is made in the run's temporary directory, then put in its place: either may
-# meet the full disk.
+# A list file is made in memory, then put in its place, which may meet the full disk; a full
+# temporary directory does not stop it.
 expect "print into a directory of a full disk" 3 "$kelvra" print "$saved" --mode draft --to "$full"
 contains "print into a full disk" err "cannot be written (No space left on device)"
 [ "$(ls -A "$full")" = fill ] || fail "print left files on a full disk: $(ls -A "$full")"
-TMPDIR=$full expect "print with a full temporary directory" 3 "$kelvra" print "$saved" --mode draft --to "$work/SMITH.LDT"
-contains "print with a full temporary directory" err "Diskette error (probably full)"
-[ ! -e "$work/SMITH.LDT" ] || fail "print with a full temporary directory left a list file"
+expect "print with room" 0 "$kelvra" print "$saved" --mode draft --to "$work/ROOM.LDT"
+TMPDIR=$full expect "print with a full temporary directory" 0 "$kelvra" print "$saved" --mode draft --to "$work/SMITH.LDT"
+cmp -s "$work/SMITH.LDT" "$work/ROOM.LDT" || fail "print with a full temporary directory made another list file"
 
 # The home's disk filled, then a little given back: room for none, or for some of the
 # temporary work file, never for a list file or a return.
