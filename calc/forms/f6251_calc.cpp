@@ -12,7 +12,6 @@
 #include "calc/main_lines.h"
 #include "forms/f1116_fields.h"
 #include "forms/f3800_fields.h"
-#include "forms/f4562_fields.h"
 #include "forms/f6251_fields.h"
 #include "forms/itemwk_fields.h"
 #include "forms/othinc_fields.h"
@@ -106,7 +105,9 @@ MinimumTaxFacts MinimumTaxFactsOf(core::System& sys) {
   const bool form4970 = IsChecked(m.Value(f1040::L39A)) && !IsChecked(m.Value(f1040::L39B));
   facts.regularTax = m.Value(f1040::L38) + (form4970 ? m.Value(f1040::L39) : 0);
   facts.regularForeignTaxCredit = m.Value(f1040::L43);
-  facts.depreciation = SumPublished(sys, forms::f4562::kFormType, f4562_summary::kMinimumTaxAdjustment);
+  // The Forms 4562 and 2106, as the main computation summed them for the return.
+  facts.depreciation = SummaryValue(sys, kDepreciationAdjustments, 1, depreciation_adjustments::kPost1986);
+  facts.olderDepreciation = SummaryValue(sys, kDepreciationAdjustments, 1, depreciation_adjustments::kPre1987);
   AddK1Items(sys, facts);
   AddItemizedFacts(sys, facts);
   if (MakeCopyLive(sys, forms::othinc::kFormType, 1)) {

@@ -55,6 +55,7 @@ Amount PutAdjustments(const MinimumTaxFacts& facts, MinimumTaxWork& w, char roun
   w.Put(f::L8, facts.depreciation);
   w.Put(f::L9, facts.k1AdjustedGain + w.Get(f::L9_OWN));
   w.Put(f::L12, facts.beneficiaries);
+  w.Put(f::L14, facts.olderDepreciation);
   const Amount k1 = w.Put(f::L15_K1, facts.k1OtherItems);
   w.Put(f::L15, k1 + w.Get(f::L15_OWN));
   Amount total = 0;

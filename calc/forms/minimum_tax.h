@@ -40,7 +40,8 @@ struct MinimumTaxFacts {
   Amount mortgageInterest = 0;      // Schedule A: the interest the minimum tax does not allow
   Amount miscellaneous = 0;         // Schedule A line 24
   Amount taxRefund = 0;             // Form 1040 line 10
-  Amount depreciation = 0;          // the Forms 4562 and the K-1 depreciation adjustments
+  Amount depreciation = 0;          // property placed in service after 1986, with the K-1 adjustments
+  Amount olderDepreciation = 0;     // the preference of property placed in service before 1987
   Amount k1AdjustedGain = 0;
   Amount beneficiaries = 0;         // K-1 minimum-tax items of estates and trusts
   Amount k1OtherItems = 0;          // K-1 depletion and other items of partnerships and S corporations

@@ -7,7 +7,12 @@
 #include "calc/main_lines.h"
 #include "calc/rounding.h"
 #include "forms/f1040_fields.h"
+#include "calc/forms/k1_calc.h"
 #include "forms/f6251_fields.h"
+#include "forms/asset_fields.h"
+#include "forms/f4562_fields.h"
+#include "forms/k1_fields.h"
+#include "forms/schc_fields.h"
 #include "forms/form_types.h"
 #include "forms/scha_fields.h"
 #include "forms/w2_fields.h"
@@ -198,6 +203,56 @@ TEST_F(Form6251ReturnTest, TheFormsEntriesAndOverridesStandThroughTheRecalculati
   EXPECT_EQ(Value(form, f::L25), TentativeMinimumTaxOn('1', amti, kExact));
   EXPECT_EQ(Line(f1040::L48), Value(form, f::L27) - Line(f1040::L38));
   EXPECT_GT(Line(f1040::L48), 0);
+}
+
+// The K-1 minimum-tax items reach their lines by the kind of record: a partnership's
+// depreciation line 8, its adjusted gain line 9 and its depletion and other items line 15; an
+// estate's items go whole to the beneficiaries' line 12.
+TEST_F(Form6251ReturnTest, ScheduleK1ItemsReachTheirLinesByKindOfRecord) {
+  namespace k = forms::k1;
+  Enter(0, f1040::FILING_STATUS, '1');
+  Wages(6'000'000);
+  const int form = Add(f::kFormType, f1040::L48);
+  const int partnership = Add(forms::type::K1, 0);
+  Enter(partnership, k::KIND, kK1Partnership);
+  Enter(partnership, k::L16A, 100'000);
+  Enter(partnership, k::L16B, -20'000);
+  Enter(partnership, k::L16C, 50'000);
+  Enter(partnership, k::L16E, 5'000);
+  const int estate = Add(forms::type::K1, 0);
+  Enter(estate, k::KIND, kK1EstateOrTrust);
+  Enter(estate, k::L16A, 200'000);
+  Enter(estate, k::L16E, 30'000);
+  Enter(form, f::L15_OWN, 1'000);
+  RecalcAll();
+  EXPECT_EQ(Value(form, f::L8), 100'000);
+  EXPECT_EQ(Value(form, f::L9), -20'000);
+  EXPECT_EQ(Value(form, f::L12), 230'000);
+  EXPECT_EQ(Value(form, f::L15_K1), 55'000);
+  EXPECT_EQ(Value(form, f::L15), 56'000);
+  EXPECT_EQ(Value(form, f::L16), 370'000 + 100'000 - 20'000 + 230'000 + 56'000);
+}
+
+// A 5-year asset of 10,000.00 placed in service in 1993 takes 2,000.00 at 200% declining
+// balance and 1,500.00 at the 150% the minimum tax allows over its 5-year ADS period: line 8
+// adds the difference back.
+TEST_F(Form6251ReturnTest, TheDepreciationAdjustmentOfTheAssetsReachesLine8) {
+  Enter(0, f1040::FILING_STATUS, '1');
+  const int business = Add(forms::schc::kFormType, f1040::L12);
+  Enter(business, forms::schc::L1, 5'000'000);
+  const int depreciation = Add(forms::f4562::kFormType, forms::schc::L13, business);
+  const int asset = Add(forms::asset::kFormType, forms::f4562::ASSET_COUNT, depreciation);
+  EnterText(asset, forms::asset::IN_SERVICE, "03-15-93");
+  Enter(asset, forms::asset::METHOD, '2');
+  Enter(asset, forms::asset::CLASS, 2);
+  Enter(asset, forms::asset::COST, 1'000'000);
+  EnterText(asset, forms::asset::ADS_PERIOD, "5");
+  const int form = Add(f::kFormType, f1040::L48);
+  RecalcAll();
+  EXPECT_EQ(Value(asset, forms::asset::DEPRECIATION), 200'000);
+  EXPECT_EQ(Value(asset, forms::asset::MINIMUM_TAX), 50'000);
+  EXPECT_EQ(Value(form, f::L8), 50'000);
+  EXPECT_EQ(Value(form, f::L14), 0);
 }
 
 }  // namespace
