@@ -62,6 +62,7 @@ constexpr CalcTable BuildTable() {
   add(forms::type::SCHE, CalcScheduleE);
   add(forms::type::SCHF, CalcScheduleF);
   add(forms::type::EXTWK, CalcExtensionWorksheet);
+  add(forms::type::ESTWK, CalcEstimatedTaxWorksheet);
   add(forms::type::SCHSE, CalcScheduleSE);
   add(forms::type::SCHB, CalcScheduleB);
   add(forms::type::SCH1, CalcSchedule1);

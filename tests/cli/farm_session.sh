@@ -6,12 +6,9 @@
 # $3,936.21 (15.3% of 92.35%) is line 47; the schedule prints in every mode.
 set -uo pipefail
 kelvra=$1
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export KELVRA_HOME=$home KELVRA_CLOCK="1994-04-15 10:30"
-checks=$home
 # shellcheck source=checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+start_session
 
 cat >"$home/farm.json" <<'JSON'
 {"name": "FARM", "copies": [
@@ -23,10 +20,8 @@ cat >"$home/farm.json" <<'JSON'
  {"form": "Asset", "parent": {"form": "4562", "copy": 1, "field": "ASSET_COUNT"},
   "fields": {"DESCRIPTION": "Tractor", "IN_SERVICE": "03-15-93", "METHOD": "1", "CLASS": "3", "COST": "20000"}}]}
 JSON
-expect "import" 0 "$kelvra" import "$home/farm.json"
-saved=$(sed -n 's/: imported and saved$//p' "$home/out")
-expect "export" 0 "$kelvra" export "$saved"
-tr -d ' \n' <"$home/out" >"$home/compact" && mv "$home/compact" "$home/out"
+import_return "$home/farm.json"
+export_compact "$saved"
 contains "export" out '"L20":{"value":"2142.00"'
 contains "export" out '"L16":{"value":"2142.00"'
 contains "export" out '"L35":{"value":"12142.00"'

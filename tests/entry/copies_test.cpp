@@ -324,7 +324,7 @@ TEST_F(CopiesRunTest, AW2FromTheSpousesLineStartsWithEmployee2) {
 // A Schedule C copy is named in the copy list by its business name.
 TEST_F(CopiesRunTest, ScheduleCCopiesAreDescribedByTheBusinessName) {
   std::string keys = "11<F8>";
-  for (int i = 0; i < 8; ++i) keys += "<Down>";  // Sch C in the form list
+  for (int i = 0; i < 9; ++i) keys += "<Down>";  // Sch C in the form list
   keys += "<Enter><Enter>";                       // its copy list, a new copy
   for (int i = 0; i < 5; ++i) keys += "<Enter>";  // on to the business name
   const core::HeadlessResult list = Run(keys + "ACME DESIGN<Enter><Esc>");

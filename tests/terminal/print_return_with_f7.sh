@@ -21,7 +21,7 @@ add_w2_from_line_7
 # Schedule B from the form list, with one payer.
 keys F8
 wait_for 'FORM LIST'
-keys Down Down Down Down Down Down Down Enter
+keys Down Down Down Down Down Down Down Down Enter
 wait_for 'Schedule B  Part I  Interest income'
 keys 'FIRST BANK' Enter Enter 500 Enter
 wait_for 'FIRST BANK'
