@@ -52,6 +52,13 @@ contains "print 90" out "Form 8582   Passive Activity Loss Limitations"
 contains "print 90" out "Form 8582 Worksheet 1 - For Form 8582, Lines 1a, 1b, and 1c"
 contains "print 90" out "RENTAL HOUSE 1"
 contains "print 90" out "Schedule B"
+# Form 8582 prints in the other modes too: its figures alone for the pre-printed form, and
+# the whole form in Graphic.
+for mode in data laser graphic; do
+  expect "print 90 $mode" 0 "$kelvra" print "$saved" --mode "$mode" --to "$home/$mode.out"
+  cp "$home/$mode.out" "$home/out"
+  contains "print 90 $mode" out "58,000.00"  # line 7 of Form 8582
+done
 
 # Wages of 140,000.00 and nothing else (the K-1 without interest): line 7 of Part II is
 # 10,000.00, the allowance 5,000.00, and 1,000.00 of the loss carries over to 1994.
