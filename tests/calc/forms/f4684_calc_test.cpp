@@ -168,6 +168,23 @@ INSTANTIATE_TEST_SUITE_P(
         BusinessCasualty{"losses equal to the gains leave nothing", {true, 'I', false, 1'000'000, 0, 500'000, 300'000},
                          {true, 'T', false, 800'000, 1'000'000, 0, 0}, 200'000, 0, 0, 0, 0, 0}));
 
+// A rental property's contents held for investment, stolen: the income-producing loss calls for
+// Schedule A and stands on line 20 among the miscellaneous deductions.
+TEST_F(Form4684CalcTest, IncomeProducingLossesGoToScheduleALine20) {
+  Enter(0, f1040::L7_OTHER, 5'000'000);
+  const int index = Add(f4684::kFormType, f1040::FORM_4684);
+  Enter(index, f4684::HELD_LONG_A, 'Y');
+  Enter(index, f4684::USE_A, 'I');
+  Enter(index, f4684::DESTROYED_A, 'Y');
+  Enter(index, f4684::L20_A, 250'000);
+  RecalcAll();
+  EXPECT_EQ(Value(index, f4684::L38B), 250'000);
+  ASSERT_EQ(CountOf(forms::scha::kFormType), 1);
+  const int scheduleA = core::FindCopy(sys, forms::scha::kFormType, 1);
+  EXPECT_EQ(Value(scheduleA, forms::scha::L20_CASUALTY), 250'000);
+  EXPECT_EQ(Value(scheduleA, forms::scha::L20), 250'000);
+}
+
 // A machine of the Form 4797 list lost to a fire: its gain beyond the recaptured depreciation
 // goes through Form 4684 line 33 to line 39, Form 4797 line 3 and Schedule D; a short-term
 // business loss on Form 4684 is Form 4797 line 14 and Form 1040 line 15.
