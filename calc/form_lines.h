@@ -33,6 +33,12 @@ class FormLines {
   Amount Value(std::uint8_t field) { return Load(PlaceOf(field)); }
   // The text of an 'A' field up to its NUL; "" for other fields.
   std::string Text(std::uint8_t field);
+  // A one-character entry ('B' or 'Y' class) as typed: its character, or a blank for a NUL
+  // never typed and anything else not printable.
+  char Mark(std::uint8_t field) {
+    const Amount v = Value(field);
+    return v > ' ' && v < 127 ? static_cast<char>(v) : ' ';
+  }
 
   // The field's state byte in the live copy: 0 plain, the index of the attached copy that
   // supplies it, bit 7 when overridden.

@@ -10,30 +10,20 @@
 
 namespace kelvra::calc {
 
-namespace {
-
 namespace asset = forms::asset;
-
-// A one-character entry as the record keeps it ('Y', 'N' or blank; a NUL never typed is blank).
-char Mark(FormLines& lines, std::uint8_t field) {
-  const Amount v = lines.Value(field);
-  return v > ' ' && v < 127 ? static_cast<char>(v) : ' ';
-}
-
-}  // namespace
 
 AssetRecord ReadAssetRecord(FormLines& lines) {
   AssetRecord a;
   a.description = lines.Text(asset::DESCRIPTION);
   a.inService = lines.Text(asset::IN_SERVICE);
   // The method is typed as one digit; anything else is an invalid method the engine replaces.
-  const char method = Mark(lines, asset::METHOD);
+  const char method = lines.Mark(asset::METHOD);
   a.method = method >= '0' && method <= '9' ? method - '0' : 0;
   a.assetClass = static_cast<int>(lines.Value(asset::CLASS));
-  a.midQuarter = Mark(lines, asset::MID_QUARTER);
-  a.listed = Mark(lines, asset::LISTED);
-  a.passengerAutomobile = Mark(lines, asset::PASSENGER_AUTO);
-  a.disposed = Mark(lines, asset::DISPOSED);
+  a.midQuarter = lines.Mark(asset::MID_QUARTER);
+  a.listed = lines.Mark(asset::LISTED);
+  a.passengerAutomobile = lines.Mark(asset::PASSENGER_AUTO);
+  a.disposed = lines.Mark(asset::DISPOSED);
   a.disposalMonth = static_cast<int>(lines.Value(asset::DISPOSAL_MONTH));
   a.cost = lines.Value(asset::COST);
   a.businessUse = static_cast<std::int32_t>(lines.Value(asset::BUSINESS_USE));

@@ -32,16 +32,10 @@ constexpr std::int32_t kWholeUse = 10'000;
 // minimum tax recomputes with.
 constexpr const char* kAutomobileAdsPeriod = "5";
 
-// A one-character entry ('Y', a digit or blank; a NUL never typed is blank).
-char Mark(FormLines& lines, std::uint8_t field) {
-  const Amount v = lines.Value(field);
-  return v > ' ' && v < 127 ? static_cast<char>(v) : ' ';
-}
-
 // Actual expenses unless the preparer chose the standard mileage rate; a blank choice is the
 // standard mileage rate until an actual expense or a cost is entered.
 bool UsesActualExpenses(FormLines& lines, const VehicleLines& v) {
-  const char chosen = Mark(lines, v.expenseMethod);
+  const char chosen = lines.Mark(v.expenseMethod);
   if (chosen == '1') return false;
   if (chosen == '2') return true;
   for (const std::uint8_t line : {v.operating, v.rentals, v.employerVehicle, v.cost}) {
@@ -77,10 +71,10 @@ Depreciation DepreciateVehicle(FormLines& lines, const VehicleLines& v, std::int
   }
   AssetRecord car;
   car.inService = lines.Text(v.inService);
-  const char method = Mark(lines, v.depreciationMethod);
+  const char method = lines.Mark(v.depreciationMethod);
   car.method = method == '1' ? kMethod150DB : method == '3' ? kMethodMacrsSL : kMethod200DB;
   car.assetClass = kClassMacrs5;
-  car.midQuarter = Mark(lines, v.midQuarter) == 'Y' ? 'Y' : ' ';
+  car.midQuarter = lines.Mark(v.midQuarter) == 'Y' ? 'Y' : ' ';
   car.listed = 'Y';
   car.cost = cost;
   car.businessUse = use;
