@@ -9,6 +9,7 @@
 #include "calc/amount.h"
 #include "calc/form_lines.h"
 #include "calc/main_lines.h"
+#include "forms/f4562_fields.h"
 #include "forms/f6252_fields.h"
 #include "forms/form_types.h"
 #include "print/capital_gain_statements.h"
@@ -159,6 +160,19 @@ class Keywords {
     if (copy.ParentType == 0) return {};
     return Trimmed(sys_.forms[copy.ParentType].DisplayName) + ", LINE " + std::string(copy.ParentLineText());
   }
+  // Whose depreciation a printed Form 4562 holds, by its activity code: the taxpayer's (T), the
+  // spouse's (S) or both (J); any other copy is the return's as a whole.
+  char DepreciationOwner() {
+    const core::FormCopy& copy = Copy();
+    if (copy.CopyType != forms::type::F4562) return 'J';
+    return calc::FormLines(sys_, copy.CopyType).Mark(forms::f4562::ACTIVITY_CODE);
+  }
+  std::string DeprName() {
+    const char owner = DepreciationOwner();
+    return owner == 'T' ? pass_.names.taxpayer : owner == 'S' ? pass_.names.spouse : pass_.names.joint;
+  }
+  std::string DeprSsn() { return DepreciationOwner() == 'S' ? Ss2() : Ssn(); }
+
   // The depreciation item the print file's next two digits name: a row of the Form 4562
   // being printed. A row whose line did not hold its assets reads "See Stmt", which an
   // electronic run replaces by its statement's number; otherwise the row's amount.
@@ -336,8 +350,8 @@ std::span<const Keywords::Entry> Keywords::Table() {
       {"SS2", &K::Ss2},
       {"C1", &K::C1},
       {"C2", &K::C2},
-      {"DEPRNAME", &K::Nothing},
-      {"DEPRSSN", &K::Nothing},
+      {"DEPRNAME", &K::DeprName},
+      {"DEPRSSN", &K::DeprSsn},
       {"EICNO", &K::Nothing},
       {"S0", &K::S0},
       {"EPP", &K::Nothing},

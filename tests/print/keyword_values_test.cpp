@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "forms/f1040_fields.h"
+#include "forms/f4562_fields.h"
 #include "forms/f6252_fields.h"
+#include "forms/schc_fields.h"
 #include "forms/schd_fields.h"
 #include "forms/schdst_fields.h"
+#include "forms/sche_fields.h"
 #include "forms/schse_fields.h"
 #include "print/preparer_block.h"
 #include "tests/calc/compiled_return_fixture.h"
@@ -264,6 +267,29 @@ TEST_F(KeywordValues, TheOwnerAndTheLineOfAnAttachedCopy) {
   EXPECT_EQ(Print("C2"), "123-45-6789");
   EXPECT_EQ(Print("S0"), "1)");
   EXPECT_EQ(Print("SUPP"), "1040, LINE 47");
+}
+
+TEST_F(KeywordValues, TheDepreciationOwnerIsThatOfTheActivityOfTheForm4562) {
+  Enter(0, f1040::FILING_STATUS, '2');
+  const int business = Add(forms::schc::kFormType, f1040::L12);
+  copyIndex = Add(forms::f4562::kFormType, forms::schc::L13, business);
+  struct Case {
+    char owner;
+    const char* name;
+    const char* ssn;
+  };
+  for (const Case& c : {Case{'1', "JOHN Q SMITH", "123-45-6789"}, Case{'2', "MARY SMITH", "987-65-4321"}}) {
+    Enter(business, forms::schc::OWNER, c.owner);
+    RecalcAll();
+    EXPECT_EQ(Print("DEPRNAME"), c.name);
+    EXPECT_EQ(Print("DEPRSSN"), c.ssn);
+  }
+  // Another form's Form 4562 (a rental property's) is the return's as a whole.
+  const int rental = Add(forms::sche::kFormType, f1040::L18);
+  copyIndex = Add(forms::f4562::kFormType, forms::sche::L20_1, rental);
+  RecalcAll();
+  EXPECT_EQ(Print("DEPRNAME"), "JOHN Q & MARY SMITH");
+  EXPECT_EQ(Print("DEPRSSN"), "123-45-6789");
 }
 
 TEST_F(KeywordValues, TabStopsReadTheirColumns) {
