@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/attached_copies.h"
 #include "calc/copy_summary.h"
 #include "calc/forms/minimum_tax.h"
 #include "calc/main_lines.h"
@@ -203,6 +204,40 @@ TEST_F(Form6251ReturnTest, TheFormsEntriesAndOverridesStandThroughTheRecalculati
   EXPECT_EQ(Value(form, f::L25), TentativeMinimumTaxOn('1', amti, kExact));
   EXPECT_EQ(Line(f1040::L48), Value(form, f::L27) - Line(f1040::L38));
   EXPECT_GT(Line(f1040::L48), 0);
+}
+
+// After the credits, a return without the form gets one when the tentative minimum tax held a
+// credit down (its form labels it), even with no tax owed; otherwise nothing limits the
+// credits any more.
+TEST_F(Form6251ReturnTest, ACreditHeldDownByTheTentativeMinimumTaxBringsTheForm) {
+  const struct {
+    const char* name;
+    f1040::Field label;
+    const char* text;
+    bool added;
+  } cases[] = {
+      {"no credit held down", f1040::L41_LABEL, "", false},
+      {"the child care credit", f1040::L41_LABEL, "AMT", true},
+      {"the credit for the elderly", f1040::L42_LABEL, "AMT", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainLines(sys).PutText(f1040::L41_LABEL, "");
+    MainLines(sys).PutText(f1040::L42_LABEL, "");
+    MainLines(sys).PutText(c.label, c.text);
+    SetTotal(sys, totals::kTentativeMinimumTax, 500'000);
+    MinimumTaxResult held;
+    held.beforeForeignCredit = held.tentative = 500'000;
+    SettleMinimumTaxForm(sys, held);
+    ASSERT_EQ(CountOf(f::kFormType), c.added ? 1 : 0);
+    if (!c.added) {
+      EXPECT_EQ(Total(sys, totals::kTentativeMinimumTax), 0);
+      continue;
+    }
+    // The form added is figured at once, from the return as it stands.
+    EXPECT_EQ(Total(sys, totals::kTentativeMinimumTax), Value(FormIndex(), f::L27));
+    ASSERT_TRUE(RemoveAddedCopy(sys, FormIndex()));
+  }
 }
 
 // The K-1 minimum-tax items reach their lines by the kind of record: a partnership's
