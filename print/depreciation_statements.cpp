@@ -46,7 +46,9 @@ bool ItemOf(const calc::AssetRecord& a, int k) {
   if (k == kind::kSection179) return calc::OnSection179Line(a);
   const std::optional<int> line = calc::Form4562LineOf(a);
   if (!line || StatementKindOfLine(*line) != k) return false;
-  return k == kind::kListedOver50 || k == kind::kListedHalfOrLess || a.depreciation > 0;
+  // A class statement lists the assets with a deduction; the real property and listed
+  // property statements every asset of their line.
+  return k < kind::kFirstClass || k > kind::kLastClass || a.depreciation > 0;
 }
 
 std::string ItemLine(const calc::AssetRecord& a, int k) {
