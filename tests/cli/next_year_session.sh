@@ -42,7 +42,7 @@ tax=$(sed -n 's/^ 1 Total tax liability for 1993 (Form 1040, line 53) \.* *\([0-
 [ -n "$tax" ] || fail "print: no line 1 on the extension worksheet"
 grep -q "^57 Amount paid with Form 4868.*$(sed -n 's/^ 7 Amount paid with Form 4868 (Form 1040, line 57) \.* *\([0-9,.]*\).*/\1/p' "$home/out")" "$home/out" ||
   fail "print: line 57 is not the worksheet's line 7"
-for mode in data laser; do
+for mode in data laser graphic; do
   expect "print $mode" 0 "$kelvra" print "$saved" --mode "$mode" --to "$home/$mode.out"
   grep -q "3,169.97" "$home/$mode.out" || fail "print $mode: no voucher amount"
 done
