@@ -123,7 +123,7 @@ struct BenchReturn {
     sys.options.RoundToDollars = 'Y';
     if (core::ReserveFormMemory(sys) != 1) throw std::runtime_error("the form store could not be reserved");
     sys.store.copies[0] = core::MainFormCopy(kF1040);
-    sys.screens.MakeScreenCurrent(kF1040);
+    if (sys.screens.MakeScreenCurrent(kF1040) != 1) throw std::runtime_error("the main form's screen was not read");
     Build(withFigures);
     sys.CurrentReturnName = "BENCH   ";
     sys.ReturnDescription = "Benchmark return of 100  ";
@@ -157,8 +157,9 @@ struct BenchReturn {
       const std::uint8_t type = sys.store.copies[static_cast<std::size_t>(n)].CopyType;
       const bool figures = withFigures && (type == kW2 || type == kSchC || type == kF1099R);
       if (type != kStatement && !figures) continue;
-      sys.screens.MakeScreenCurrent(type);
-      core::SelectCopy(sys, type, n);
+      if (sys.screens.MakeScreenCurrent(type) != 1 || core::SelectCopy(sys, type, n) != 1) {
+        throw std::runtime_error("a copy of the benchmark return could not be made live");
+      }
       calc::FormLines lines(sys, type);
       if (type == kW2) {
         lines.Put(forms::w2::BOX1, 2500000 + 1000 * n);

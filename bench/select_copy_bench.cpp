@@ -94,9 +94,11 @@ void BM_SelectCopyBetweenTwoCopies(benchmark::State& state) {
   sys.store.copies[0] = MainFormCopy(1);
   const int first = AddFormCopy(sys, kW2, 0, 95, 96);
   const int second = AddFormCopy(sys, kW2, 0, 95, 96);
-  sys.screens.MakeScreenCurrent(kW2);
-  SelectCopy(sys, kW2, first);
-  SelectCopy(sys, kW2, second);  // both copies now have their place in the work file
+  // Both copies then have their place in the work file.
+  if (sys.screens.MakeScreenCurrent(kW2) != 1 || SelectCopy(sys, kW2, first) != 1 || SelectCopy(sys, kW2, second) != 1) {
+    state.SkipWithError("the copies could not be parked");
+    return;
+  }
 
   int next = first;
   for (auto _ : state) {

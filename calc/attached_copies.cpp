@@ -48,9 +48,12 @@ bool RemoveAddedCopy(core::System& sys, int index) {
   core::CompactCopyTable(sys);
   sys.figureWatch.ShapeChanged();
   if (shownType != 0) {
-    sys.screens.MakeScreenCurrent(shownType);
     // A copy before the removed one kept its index; one after it moved down with the rest.
-    if (shownCopy > 0 && shownCopy < index) core::SelectCopy(sys, shownType, shownCopy);
+    if (shownCopy > 0 && shownCopy < index) {
+      core::ShowCopy(sys, shownType, shownCopy);
+    } else {
+      core::ShowScreen(sys, shownType);
+    }
   }
   return deleted;
 }

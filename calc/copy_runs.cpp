@@ -15,9 +15,7 @@ bool InUse(const core::System& sys, int index) {
 // Screen current (which swaps the type in) and the copy live; a store error leaves what is
 // in memory, as everywhere in the calculation.
 void MakeIndexLive(core::System& sys, int index) {
-  const std::uint8_t t = sys.store.copies[static_cast<std::size_t>(index)].CopyType;
-  sys.screens.MakeScreenCurrent(t);
-  core::SelectCopy(sys, t, index);
+  core::ShowCopy(sys, sys.store.copies[static_cast<std::size_t>(index)].CopyType, index);
 }
 
 }  // namespace
@@ -71,13 +69,13 @@ KeepCurrentCopy::KeepCurrentCopy(core::System& sys)
 KeepCurrentCopy::~KeepCurrentCopy() {
   if (type_ == 0) return;
   if (core::IsMainFormType(type_)) {
-    sys_.screens.MakeScreenCurrent(type_);
+    core::ShowScreen(sys_, type_);
     return;
   }
   if (InUse(sys_, index_) && sys_.store.copies[static_cast<std::size_t>(index_)].CopyType == type_) {
     MakeIndexLive(sys_, index_);
   } else {
-    sys_.screens.MakeScreenCurrent(type_);
+    core::ShowScreen(sys_, type_);
   }
 }
 

@@ -24,9 +24,7 @@ bool InUse(const core::System& sys, int index) {
 // the copy live. A failed screen read or selection leaves what is in memory, which the
 // routine then works on: the calculation never stops for a store error.
 void MakeLive(core::System& sys, int index) {
-  const std::uint8_t t = sys.store.copies[static_cast<std::size_t>(index)].CopyType;
-  sys.screens.MakeScreenCurrent(t);
-  core::SelectCopy(sys, t, index);
+  core::ShowCopy(sys, sys.store.copies[static_cast<std::size_t>(index)].CopyType, index);
 }
 
 // How many times one recalculation runs the main form at most. A run settles when it saw its

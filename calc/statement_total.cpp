@@ -23,10 +23,7 @@ bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
-void MakeLive(core::System& sys, std::uint8_t t, int index) {
-  sys.screens.MakeScreenCurrent(t);
-  core::SelectCopy(sys, t, index);
-}
+void MakeLive(core::System& sys, std::uint8_t t, int index) { core::ShowCopy(sys, t, index); }
 
 }  // namespace
 

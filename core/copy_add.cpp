@@ -14,7 +14,8 @@ namespace {
 // names the line and its state bytes are the ones that get the attachment.
 int MakeParentLive(System& sys, int parentIndex) {
   const std::uint8_t parentType = sys.store.copies[static_cast<std::size_t>(parentIndex)].CopyType;
-  sys.screens.MakeScreenCurrent(parentType);
+  // Without its screen the parent's label and state bytes are not at hand.
+  if (sys.screens.MakeScreenCurrent(parentType) != 1) return 0;
   if (IsMainFormType(parentType)) return 1;
   return SelectCopy(sys, parentType, parentIndex);
 }
@@ -93,14 +94,19 @@ int AddEngineCopy(System& sys, std::uint8_t t) {
   const int n = AddCopy(sys, t, parentIndex, at->field, at->field2, true);
   if (n <= 0) return n;
 
-  sys.screens.MakeScreenCurrent(t);
-  SelectCopy(sys, t, n);
-  SwapInForm(sys, t);
-  ClearCopyData(sys, t);
+  // The new copy live with empty data; when it cannot be made live the store has said so,
+  // and the copy starts empty the first time it is (it was never parked).
+  if (ShowCopy(sys, t, n) == 1) {
+    SwapInForm(sys, t);
+    ClearCopyData(sys, t);
+  }
 
   if (shownType != 0) {
-    sys.screens.MakeScreenCurrent(shownType);
-    if (shownCopy != 0 || IsMainFormType(shownType)) SelectCopy(sys, shownType, shownCopy);
+    if (shownCopy != 0 || IsMainFormType(shownType)) {
+      ShowCopy(sys, shownType, shownCopy);
+    } else {
+      ShowScreen(sys, shownType);
+    }
   }
   return n;
 }

@@ -1,5 +1,7 @@
 #include "core/copy_clear.h"
 
+#include "core/copy_selection.h"
+
 #include "forms/form_traits.h"
 #include "ui/field_value.h"
 
@@ -33,12 +35,14 @@ void ClearFields(System& sys, std::uint8_t t) {
 void ClearCopyData(System& sys, std::uint8_t t) {
   if (t == 0 || t >= kFormTypeCount || HasNothingToClear(t)) return;
   if (const std::uint8_t owner = LayoutOwnerOf(t); owner != 0) {
-    sys.screens.MakeScreenCurrent(owner);
+    // Only a current screen's fields are cleared (ClearFields checks): a screen that cannot
+    // be read leaves its values, and the store has said so.
+    ShowScreen(sys, owner);
     ClearFields(sys, owner);
     sys.forms[owner].CopyCount = 0;
     // The working record now holds t's (empty) data; no swap may put the owner's back.
     if (!IsMainFormType(owner)) sys.store.SwappedInType = t;
-    sys.screens.MakeScreenCurrent(t);
+    ShowScreen(sys, t);
   }
   ClearFields(sys, t);
 }

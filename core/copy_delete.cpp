@@ -30,8 +30,9 @@ int FirstAttachedCopy(System& sys, int index) {
 
 // The copy's type screen current and the copy live.
 int MakeCopyLive(System& sys, std::uint8_t t, int index) {
-  sys.screens.MakeScreenCurrent(t);
-  return IsMainFormType(t) ? 1 : SelectCopy(sys, t, index);
+  const int screen = sys.screens.MakeScreenCurrent(t);
+  const int selected = IsMainFormType(t) ? 1 : SelectCopy(sys, t, index);
+  return screen == 1 ? selected : 0;
 }
 
 // Zeroes the parent's numeric fields the copy hung from; texts and characters stay.
@@ -54,12 +55,14 @@ int MakeHeadLive(System& sys, std::uint8_t t) {
     entry.CurrentCopy = head;
     return 1;
   }
-  sys.screens.MakeScreenCurrent(t);
-  int result = 1;
-  if (CopyAt(sys, head).SpillPos == kNeverParked) {
-    ClearCopyData(sys, t);
-  } else {
-    result = RestoreCopy(sys, head);
+  // Without t's screen the head can neither be cleared nor brought back.
+  int result = sys.screens.MakeScreenCurrent(t);
+  if (result == 1) {
+    if (CopyAt(sys, head).SpillPos == kNeverParked) {
+      ClearCopyData(sys, t);
+    } else {
+      result = RestoreCopy(sys, head);
+    }
   }
   // After a failed restore no copy's data is in memory: none may be taken as live.
   entry.CurrentCopy = result == 1 ? head : 0;

@@ -27,4 +27,12 @@ int SelectCopy(System& sys, std::uint8_t t, int index) {
   return 1;
 }
 
+int ShowScreen(System& sys, std::uint8_t t) { return sys.screens.MakeScreenCurrent(t); }
+
+int ShowCopy(System& sys, std::uint8_t t, int index) {
+  const int screen = sys.screens.MakeScreenCurrent(t);
+  const int selected = SelectCopy(sys, t, index);
+  return screen == 1 && selected == 1 ? 1 : 0;
+}
+
 }  // namespace kelvra::core

@@ -62,12 +62,12 @@ class ScreenStore final : public ui::ScreenTextSource, public ui::ScreenFieldSou
   // cleared), for 1..76 the current form screen, restored from its cache or read from the
   // form screen file. Calls prepareFormAccess(t) first. 1 on success; 0 when the screen could
   // not be read, leaving the screen that was current as it was.
-  int MakeScreenCurrent(std::uint8_t t);
+  [[nodiscard]] int MakeScreenCurrent(std::uint8_t t);
   // Reads t's screen from the named file at t's ScreenOffset into the menu buffers (t = 0) or
   // the form buffers, sets t's page tables and runs setUpForm(t). 1, or 0 when the file cannot
   // be opened or positioned, the type has no screen, or the screen breaks the format (then
   // nothing is changed).
-  int ReadScreen(std::uint8_t t, std::string_view fileName);
+  [[nodiscard]] int ReadScreen(std::uint8_t t, std::string_view fileName);
   // Hands the current form screen (that of t) over to t's cache, taking one from the pool the
   // first time when it fits, and leaves the form buffers empty for the next screen; a form
   // that gets none stays in the buffers and is read from the file again next time.

@@ -199,8 +199,7 @@ void CarryRowsBeyondForm(core::System& sys, const ScheduleChange& change, const 
   if (line < 0) return;
   const int list = ListCopyOf(sys, rows, change.to, copyIndex, static_cast<std::uint8_t>(line));
   if (list <= 0) return;  // the table is full: its message is up
-  sys.screens.MakeScreenCurrent(rows.listType);
-  if (core::SelectCopy(sys, rows.listType, list) != 1) return;
+  if (sys.screens.MakeScreenCurrent(rows.listType) != 1 || core::SelectCopy(sys, rows.listType, list) != 1) return;
   const std::span<std::uint8_t> live = sys.store.LiveData(rows.listType);
 
   // The list's first row after the last that holds anything.
@@ -232,8 +231,9 @@ void ChangeSchedule(core::System& sys, const ScheduleChange& change) {
   std::vector<CarriedCopy> carried;
   for (int c = from.FirstCopy; c > 0;) {
     const core::FormCopy& copy = sys.store.copies[static_cast<std::size_t>(c)];
-    sys.screens.MakeScreenCurrent(change.from);
-    core::SelectCopy(sys, change.from, c);
+    // A copy that cannot be brought back has no data to carry: the schedule stays as it is
+    // (the store has said so) rather than carry another copy's.
+    if (sys.screens.MakeScreenCurrent(change.from) != 1 || core::SelectCopy(sys, change.from, c) != 1) return;
     const std::span<std::uint8_t> live = sys.store.LiveData(change.from);
     carried.push_back({c, copy.Ordinal, {live.begin(), live.end()}, sys.store.FieldStateOf(change.from)});
     if (copy.NextCopy == c || carried.size() >= core::kCopySlots) break;
@@ -261,8 +261,9 @@ void ChangeSchedule(core::System& sys, const ScheduleChange& change) {
     to.LastCopy = static_cast<std::uint8_t>(c.index);
     ordinals[c.oldOrdinal] = copy.Ordinal;
 
-    sys.screens.MakeScreenCurrent(change.to);
-    core::SelectCopy(sys, change.to, c.index);
+    // The carried values go only into the copy itself: one that cannot be made live stays
+    // empty (the store has said so) rather than take them into another copy.
+    if (sys.screens.MakeScreenCurrent(change.to) != 1 || core::SelectCopy(sys, change.to, c.index) != 1) continue;
     MoveValues(sys, change, map, c.data, sys.store.LiveData(change.to));
     sys.store.FieldStateOf(change.to) = MappedState(c.state, map);
   }
@@ -302,7 +303,7 @@ void ChangeToForm1040(core::System& sys) {
   Rehang(sys, mainType, forms::type::F1040, map, {});
 
   for (const ScheduleChange& change : kScheduleChanges) ChangeSchedule(sys, change);
-  sys.screens.MakeScreenCurrent(forms::type::F1040);
+  core::ShowScreen(sys, forms::type::F1040);
   sys.ReturnUnchanged = 0;
 }
 

@@ -206,7 +206,8 @@ int SaveReturnFile(core::System& sys, std::string_view saveDirectory,
   const std::uint8_t copy = screen < core::kFormTypeCount ? sys.forms[screen].CurrentCopy : 0;
 
   const int result = ReplaceReturnFile(sys, saveDirectory, returnPath, backupPath, askReplace);
-  if (screen != 0 && sys.screens.MakeScreenCurrent(screen) == 1) core::SelectCopy(sys, screen, copy);
+  // The copy shown before; the store has said so when it cannot be brought back.
+  if (screen != 0) core::ShowCopy(sys, screen, copy);
   if (result == 1) sys.ReturnUnchanged = 1;
   return result;
 }

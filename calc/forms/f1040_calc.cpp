@@ -11,6 +11,7 @@
 #include "calc/forms/filing_status_rules.h"
 #include "calc/forms/self_employment_totals.h"
 #include "calc/forms/wage_totals.h"
+#include "core/copy_selection.h"
 #include "forms/form_types.h"
 
 namespace kelvra::calc {
@@ -20,7 +21,7 @@ namespace {
 // What both main forms do first: the totals from nothing, the filing status rules, the
 // dependents, and the wages and distributions of the W-2s and 1099-Rs.
 char StartMainComputation(core::System& sys, const CalcTable& routines) {
-  sys.screens.MakeScreenCurrent(sys.store.copies[0].CopyType);
+  core::ShowScreen(sys, sys.store.copies[0].CopyType);
   ClearSummaryTable(sys, kReturnTotals);
   const char filingStatus = NormaliseFilingStatus(sys);
   ComputeDependents(sys);
