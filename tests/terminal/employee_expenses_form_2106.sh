@@ -32,18 +32,18 @@ keys Enter 2000 Enter
 keys PgDn
 wait_for 'Section D  Depreciation of Vehicles'
 keys Enter Enter Enter Enter Enter Enter Enter 30000 Enter F4
-wait_for '^   and percentage \.+C .* 20\.00 %'
+wait_for '^   and percentage \.+ C .* 20\.00 %'
 wait_for '^34 Multiply line 32 .* 6000\.00'
-wait_for '^   also on line 28 \.+C +C +2860\.00'
+wait_for '^   also on line 28 \.+ C +C +2860\.00'
 
 keys PgUp
-wait_for '^29 Add lines 27 and 28; to line 1 \.+C +C +4860\.00'
+wait_for '^29 Add lines 27 and 28; to line 1 \.+ C +C +4860\.00'
 keys PgUp
-wait_for '^   to line 1 \.+C +2800\.00'
+wait_for '^   to line 1 \.+ C +2800\.00'
 keys PgUp
 wait_for '^   here and on Schedule A \(Form 1040\), line 19 \.+ +C +8480\.00'
 keys PgUp
-wait_for '^ 1 Vehicle expense from line 22 or line 29 \.+C +7660\.00'
+wait_for '^ 1 Vehicle expense from line 22 or line 29 \.+ C +7660\.00'
 
 keys Escape
 wait_for 'COPIES OF +2106'
