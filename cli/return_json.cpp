@@ -14,10 +14,12 @@
 #include "cli/json_input.h"
 #include "cli/return_files.h"
 #include "core/attach_search.h"
+#include "core/attach_table.h"
 #include "core/copy_add.h"
 #include "core/copy_selection.h"
 #include "core/form_access.h"
 #include "core/new_return.h"
+#include "forms/stmt_fields.h"
 #include "platform/cp437.h"
 #include "returns/return_save.h"
 #include "ui/field_value.h"
@@ -53,6 +55,21 @@ bool MakeLive(core::System& sys, int slot) {
   const std::uint8_t t = sys.store.copies[static_cast<std::size_t>(slot)].CopyType;
   if (sys.screens.MakeScreenCurrent(t) != 1) return false;
   return core::IsMainFormType(t) || core::SelectCopy(sys, t, slot) == 1;
+}
+
+// Whether a copy of type child may hang from line `field` of a parent of parentType: a
+// line-detail statement hangs from any line; any other form only where the calculation adds
+// it (the attach table) or where the parent's screen offers it as the line's supporting form.
+// A copy hung anywhere else would be saved but read by no routine, its figures lost.
+bool MayHangFrom(core::System& sys, std::uint8_t child, std::uint8_t parentType, std::uint8_t field) {
+  if (child == forms::stmt::kFormType) return true;
+  for (const core::AttachRecord& record : core::AttachTable) {
+    if (record.child == core::kEndOfAttachTable) break;
+    if (record.child == child && record.parent == parentType && record.field == field) return true;
+  }
+  if (sys.screens.MakeScreenCurrent(parentType) != 1) return false;
+  const std::vector<ui::FieldDef>& defs = sys.screens.Form().fields.fields;
+  return field < defs.size() && defs[field].FieldExtra == child;
 }
 
 // A field's value as "value" shows it; empty when it holds none.
@@ -424,6 +441,14 @@ class Importer {
       const ParentRef& ref = *entry.parent;
       const int parentSlot = slots_.at({ref.type, ref.copy});
       const std::uint8_t field = *NumberOfField(ref.type, ref.field);
+      if (!MayHangFrom(sys_, t, ref.type, field)) {
+        failed_.insert(entry.position);
+        std::string message = Label(entry) + ": cannot hang from " + sys_.forms[ref.type].DisplayName +
+                              " line " + QuotedText(ref.field) + " (no routine reads it there)";
+        if (at) message += "; its place: " + sys_.forms[at->parentType].DisplayName + " line " +
+                           FieldNameOf(at->parentType, at->field);
+        return Error(message);
+      }
       // A line the form has two attachments on ties the second field to it as the
       // preparer's add does; any other line (a statement's) hangs from itself alone.
       const std::uint8_t field2 = at && at->parentType == ref.type && at->field == field ? at->field2 : field;

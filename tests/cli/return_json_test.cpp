@@ -283,6 +283,10 @@ TEST_F(ReturnJsonTest, BadInputIsRefusedAndNothingIsSaved) {
        "W-2 copy 1: parent Sch C copy 2 is not in the return"},
       {R"({"name": "BAD", "copies": [{"type": 43, "parent": {"type": 1, "field": "L999"}}]})", {},
        "unknown field L999 of 1040"},
+      // A Form 2106 on Schedule A's line of the Forms 2106 total would be read by no routine.
+      {R"({"name": "BAD", "copies": [{"type": 3}, {"type": 15, "parent": {"type": 3, "field": "L19_F2106"},
+          "fields": {"OWNER": "1", "L3": "500"}}]})", {},
+       "2106 copy 1: cannot hang from Sch A line L19_F2106 (no routine reads it there); its place: 1040 line FORM_2106"},
       {R"({"name": "BAD", "copies": [{"type": 43}, {"type": 43, "copy": 1}]})", {}, "W-2 copy 1: listed twice"},
   };
   for (const Case& c : cases) {
