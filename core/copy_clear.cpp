@@ -1,7 +1,9 @@
 #include "core/copy_clear.h"
 
-#include "core/copy_selection.h"
+#include <algorithm>
+#include <span>
 
+#include "core/copy_selection.h"
 #include "forms/form_traits.h"
 #include "ui/field_value.h"
 
@@ -20,12 +22,19 @@ bool HasNothingToClear(std::uint8_t t) { return forms::kFormTraits[t].setUp == f
 void ClearFields(System& sys, std::uint8_t t) {
   sys.store.FieldStateOf(t).fill(0);
   if (sys.screens.CurrentScreenType != t) return;
+  // A load clears every field of every copy: each record is asked for once.
+  ui::FieldBytes values(sys.store);
   for (const ui::FieldDef& field : sys.screens.Form().fields.fields) {
+    const std::span<std::uint8_t> bytes = values.Of(field);
+    if (bytes.empty()) continue;
     switch (ui::FieldTypeOf(field)) {
-      case 'A': ui::WriteFieldText(sys.store, field, ""); break;
+      case 'A':  // blanks over the length, then the NUL
+        std::fill(bytes.begin(), bytes.end() - 1, std::uint8_t{' '});
+        bytes.back() = 0;
+        break;
       case 'B':
-      case 'Y': ui::WriteFieldNumber(sys.store, field, ' '); break;
-      default: ui::WriteFieldNumber(sys.store, field, 0); break;
+      case 'Y': bytes[0] = ' '; break;
+      default: std::fill(bytes.begin(), bytes.end(), std::uint8_t{0}); break;
     }
   }
 }

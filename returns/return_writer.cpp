@@ -41,9 +41,9 @@ bool IsZeroNumber(std::span<const std::uint8_t> bytes) {
 
 // The value bytes a field's record carries, or nothing when the field gets no record: its
 // value is empty and its state byte is 0.
-std::optional<std::span<const std::uint8_t>> SavedValue(core::System& sys, const ui::FieldDef& field,
+std::optional<std::span<const std::uint8_t>> SavedValue(ui::FieldBytes& values, const ui::FieldDef& field,
                                                         std::uint8_t state) {
-  const std::span<const std::uint8_t> bytes = ui::ValueBytes(sys.store, field);
+  const std::span<const std::uint8_t> bytes = values.Of(field);
   if (bytes.empty()) return std::nullopt;  // a field bound to no value has nothing to save
   bool empty = false;
   switch (ui::FieldTypeOf(field)) {
@@ -139,9 +139,10 @@ ReturnBytes BuildReturnRecords(core::System& sys) {
     }
     const std::vector<ui::FieldDef>& fields = sys.screens.Form().fields.fields;
     const core::FieldStateArray& states = sys.store.FieldStateOf(t);
+    ui::FieldBytes values(sys.store);
     for (std::size_t f = 0; f < fields.size() && f < states.size(); ++f) {
       const std::uint8_t state = WrittenState(states[f], written);
-      if (const auto value = SavedValue(sys, fields[f], state)) {
+      if (const auto value = SavedValue(values, fields[f], state)) {
         AppendFieldRecord(out.bytes, static_cast<std::uint16_t>(f), fields[f].FieldCode, state, *value);
       }
     }

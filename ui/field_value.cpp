@@ -7,38 +7,9 @@
 
 namespace kelvra::ui {
 
-namespace {
-
-constexpr char kTypeLetters[] = {'A', 'B', 'Y', 'I', 'N', '$', '%', 'Z', '@'};
-
-}  // namespace
-
-char FieldTypeOf(std::uint8_t fieldCode) {
-  const std::size_t code = fieldCode & kFieldTypeBits;
-  return code < sizeof kTypeLetters ? kTypeLetters[code] : 'X';
-}
-
-std::size_t StorageWidth(char type, int length) {
-  switch (type) {
-    case 'A': return static_cast<std::size_t>(length) + 1;
-    case 'B':
-    case 'Y': return 1;
-    case 'I': return 2;
-    default: return 4;
-  }
-}
-
-std::size_t StorageWidth(const FieldDef& field) {
-  return StorageWidth(FieldTypeOf(field), field.FieldLength);
-}
-
 std::span<std::uint8_t> ValueBytes(ValueRecords& records, const FieldDef& field) {
   if (field.FieldValue.record == 0) return {};
-  const std::span<std::uint8_t> record = records.Record(field.FieldValue.record);
-  const std::size_t offset = field.FieldValue.offset;
-  const std::size_t width = StorageWidth(field);
-  if (offset > record.size() || record.size() - offset < width) return {};
-  return record.subspan(offset, width);
+  return ValueBytesIn(records.Record(field.FieldValue.record), field);
 }
 
 std::int32_t ReadFieldNumber(ValueRecords& records, const FieldDef& field) {
