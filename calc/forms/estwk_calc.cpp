@@ -29,7 +29,8 @@ void CalcEstimatedTaxWorksheet(core::System& sys, int) {
   const bool farmer = IsChecked(wk.Value(W::FARMER_FISHERMAN));
 
   // Lines 1 to 13c: the 1994 tax.
-  const Amount income = wk.Put(W::L1, main.Value(M::L32));
+  // Line 31 is the adjusted gross income of both main forms (Form 1040A line 16).
+  const Amount income = wk.Put(W::L1, main.Value(M::L31));
   const Amount itemized = wk.Put(W::L2A, main.Value(M::L34_ITEMIZED));
   const Amount standard = wk.Put(W::L2B, StandardDeduction1994(status, static_cast<std::int32_t>(main.Value(M::L33A))));
   const Amount afterDeduction = wk.Put(W::L3, income - std::max(itemized, standard));
@@ -56,7 +57,7 @@ void CalcEstimatedTaxWorksheet(core::System& sys, int) {
   // Lines 14a to 17: what must be paid in, and the installments.
   const Amount current = wk.Put(W::L14A, CurrentYearRequirement(estimated, farmer, round));
   const Amount priorTax = std::max<Amount>(main.Value(M::L53) - main.Value(M::L56) - main.Value(M::L59), 0);
-  const Amount prior = wk.Put(W::L14B, PriorYearRequirement(priorTax, main.Value(M::L32), status, farmer, round));
+  const Amount prior = wk.Put(W::L14B, PriorYearRequirement(priorTax, main.Value(M::L31), status, farmer, round));
   const Amount required = wk.Put(W::L14C, std::min(current, prior));
   const Amount withheld = wk.Put(W::L15, main.Value(M::L54));
   const Amount toPay = wk.Put(W::L16, required - withheld);

@@ -6,6 +6,7 @@
 #include "calc/tax/estimate_1994.h"
 #include "forms/estwk_fields.h"
 #include "forms/f1040_fields.h"
+#include "forms/f1040a_fields.h"
 #include "forms/w2_fields.h"
 #include "tests/calc/compiled_return_fixture.h"
 
@@ -125,6 +126,24 @@ TEST_F(EstimatedTaxWorksheetTest, NoPaymentsWhenTheTaxLessWithholdingIsUnder500)
   EXPECT_EQ(Value(worksheet, estwk::L16), 48'125);
   EXPECT_EQ(Value(worksheet, estwk::L17), 12'031);
   EXPECT_EQ(Payment(3), 12'031);
+}
+
+// Form 1040A keeps its adjusted gross income on line 16; the worksheet carries it the same.
+class EstimatedTaxOnForm1040ATest : public testing::CompiledReturnTest {
+ protected:
+  EstimatedTaxOnForm1040ATest() : CompiledReturnTest(forms::f1040a::kFormType) {}
+};
+
+TEST_F(EstimatedTaxOnForm1040ATest, TheShortFormsIncomeAndTaxAreCarried) {
+  MainLines(sys).PutChar(f1040::FILING_STATUS, '1');
+  MainLines(sys).PutChar(f1040::L6A, 'X');
+  const int w2 = Add(forms::w2::kFormType, forms::f1040a::L7_WAGES);
+  Enter(w2, forms::w2::BOX1, 6'000'000);
+  const int worksheet = Add(estwk::kFormType, forms::f1040a::ESTIMATED_TAX);
+  RecalcAll();
+  EXPECT_EQ(Value(worksheet, estwk::L1), 6'000'000);
+  EXPECT_EQ(Value(worksheet, estwk::L6), 1'209'250);
+  EXPECT_EQ(Value(worksheet, estwk::L14B), 1'225'400);
 }
 
 }  // namespace
