@@ -3,6 +3,8 @@
 #include "core/return_dcn.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "core/copy_selection.h"
@@ -26,9 +28,17 @@ bool HasComputedValuesOnly(std::uint8_t t) {
 // A text holds nothing but blanks up to its NUL (or its length). Read in place: every text
 // field of every copy is looked at on each save.
 bool IsBlankText(std::span<const std::uint8_t> text) {
-  for (const std::uint8_t c : text) {
-    if (c == 0) return true;
-    if (c != ' ') return false;
+  // Eight blanks at a time while they last; the rest a byte at a time.
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, text.data() + at, 8);
+    if (eight != kEightBlanks) break;
+  }
+  for (; at < text.size(); ++at) {
+    if (text[at] == 0) return true;
+    if (text[at] != ' ') return false;
   }
   return true;
 }
