@@ -9,6 +9,7 @@
 #include "calc/forms/f4684_calc.h"
 #include "calc/forms/filing_status_rules.h"
 #include "calc/forms/k1_calc.h"
+#include "calc/forms/k1_activities.h"
 #include "calc/forms/passive_activities.h"
 #include "calc/forms/schd_calc.h"
 #include "calc/main_lines.h"
@@ -152,6 +153,7 @@ void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines) {
   // are computed again to take the loss it allows each activity.
   ClearPassiveActivities(sys);
   ComputeEachCopy(sys, forms::type::SCHE, routines);
+  RecordK1PassiveActivities(sys);
   bool passiveLoss = false;
   for (const PassiveRecord& r : PassiveActivities(sys)) passiveLoss |= r.activity.loss > 0 || r.activity.prior > 0;
   AddWhenMissing(sys, forms::type::F8582, passiveLoss);
@@ -159,7 +161,11 @@ void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines) {
     ComputeEachCopy(sys, forms::type::F8582, routines);
     ComputeEachCopy(sys, forms::type::SCHE, routines);
   }
-  for (const std::uint8_t t : {forms::type::K1, forms::type::SCHE2W, forms::type::SCHE2}) ComputeEachCopy(sys, t, routines);
+  // A record with anything for page 2 (its activity's results) calls for the page.
+  bool page2 = false;
+  for (const K1Activity& a : K1Activities(sys)) page2 |= a.Reported();
+  AddWhenMissing(sys, forms::type::SCHE2, page2);
+  for (const std::uint8_t t : {forms::type::SCHE2W, forms::type::SCHE2}) ComputeEachCopy(sys, t, routines);
   MainLines main(sys);
   // The rental and royalty part of line 18 is the sum of the Schedule E page 1 copies' line 26;
   // without a copy it counts as entered.

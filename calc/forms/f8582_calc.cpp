@@ -7,6 +7,7 @@
 #include "calc/checked_box.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
+#include "calc/forms/k1_activities.h"
 #include "calc/forms/passive_activities.h"
 #include "calc/main_lines.h"
 #include "calc/passive/passive_losses.h"
@@ -47,7 +48,9 @@ Amount ModifiedAdjustedGrossIncome(core::System& sys) {
   // The Keogh and SEP deduction (line 27) is subtracted as well: the instructions leave only
   // the IRA deduction, one-half of self-employment tax and the passive losses out of it.
   for (const f1040::Field line : {f1040::L26, f1040::L27, f1040::L28, f1040::L29}) income -= main.Value(line);
-  return income + SumPublished(sys, kScheduleESummary, sche_summary::kNonpassive);
+  // The nonpassive rentals of Schedule E and the nonpassive K-1 results count; the passive
+  // results are what the allowance limits.
+  return income + SumPublished(sys, kScheduleESummary, sche_summary::kNonpassive) + K1NonpassiveResult(sys);
 }
 
 void CalcForm8582(core::System& sys, int) {
