@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "calc/checked_box.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
 #include "calc/forms/income_totals.h"
 #include "calc/main_lines.h"
+#include "calc/tax/birth_dates.h"
 #include "calc/tax/estimate_1994.h"
 #include "calc/tax/exemptions.h"
 #include "calc/tax/tax_on_income.h"
@@ -19,6 +21,21 @@ namespace kelvra::calc {
 namespace {
 using M = forms::f1040::Field;
 using W = forms::estwk::Field;
+// The age and blindness boxes of 1994: blindness as the 1993 return has it, 65 or older
+// from the birth date (whoever was born in 1929 reaches 65 in 1994), the 1993 box where no
+// date is entered. The spouse's age counts as it did in 1993, on a joint return or with
+// the spouse's exemption.
+std::int32_t AgeBlindBoxes1994(MainLines& main, char status) {
+  const auto aged = [&main](M date, M box) {
+    const std::optional<BirthDate> born = ReadBirthDate(main.Text(date));
+    return born ? SixtyFiveByEndOf1994(*born) : IsChecked(main.Value(box));
+  };
+  const bool spouseCounts = status == '2' || status == '5' || IsChecked(main.Value(M::L6B));
+  return int{IsChecked(main.Value(M::L33A_YOU_BLIND))} + int{IsChecked(main.Value(M::L33A_SPOUSE_BLIND))} +
+         int{aged(M::TAXPAYER_BIRTH_DATE, M::L33A_YOU_65)} +
+         int{spouseCounts && aged(M::SPOUSE_BIRTH_DATE, M::L33A_SPOUSE_65)};
+}
+
 }  // namespace
 
 void CalcEstimatedTaxWorksheet(core::System& sys, int) {
@@ -32,7 +49,7 @@ void CalcEstimatedTaxWorksheet(core::System& sys, int) {
   // Line 31 is the adjusted gross income of both main forms (Form 1040A line 16).
   const Amount income = wk.Put(W::L1, main.Value(M::L31));
   const Amount itemized = wk.Put(W::L2A, main.Value(M::L34_ITEMIZED));
-  const Amount standard = wk.Put(W::L2B, StandardDeduction1994(status, static_cast<std::int32_t>(main.Value(M::L33A))));
+  const Amount standard = wk.Put(W::L2B, StandardDeduction1994(status, AgeBlindBoxes1994(main, status)));
   const Amount afterDeduction = wk.Put(W::L3, income - std::max(itemized, standard));
   const Amount count = wk.Put(W::EXEMPTIONS, main.Value(M::L6E));
   const Amount exemptions = wk.Put(

@@ -47,6 +47,8 @@ std::optional<BirthDate> ReadBirthDate(std::string_view date) {
 
 bool SixtyFiveByYearEnd(const BirthDate& born) { return BornOnOrBefore(born, 29, 1, 1); }
 
+bool SixtyFiveByEndOf1994(const BirthDate& born) { return BornOnOrBefore(born, 30, 1, 1); }
+
 bool SeventyAndAHalfByYearEnd(const BirthDate& born) { return BornOnOrBefore(born, 23, 6, 30); }
 
 bool SixtyFiveByYearEnd(std::string_view birthDate) {

@@ -18,6 +18,9 @@ std::optional<BirthDate> ReadBirthDate(std::string_view date);
 
 // 65 or older at the end of the tax year: born on 1 January 1929 or earlier.
 bool SixtyFiveByYearEnd(const BirthDate& born);
+// 65 or older at the end of 1994, for next year's estimate: born on 1 January 1930 or
+// earlier.
+bool SixtyFiveByEndOf1994(const BirthDate& born);
 // 70 1/2 reached within or before the tax year: born before 1 July 1923.
 bool SeventyAndAHalfByYearEnd(const BirthDate& born);
 

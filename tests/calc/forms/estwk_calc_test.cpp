@@ -113,6 +113,28 @@ TEST_F(EstimatedTaxWorksheetTest, The1993FiguresCarriedIntoThe1994TaxAndItsInsta
   EXPECT_EQ(Value(worksheet, estwk::L6), 1'825'200);  // $12,470.50 and 31% of the $18,650 above $55,100
 }
 
+// A taxpayer born in 1929 is 64 at the end of 1993 and 65 at the end of 1994: the 1994
+// standard deduction has his box; a blind spouse's box on the joint return stands as in 1993.
+TEST_F(EstimatedTaxWorksheetTest, TheAgeBoxesOf1994FollowTheBirthDates) {
+  struct Case {
+    char status;
+    const char* born;
+    bool spouseBlind;
+    Amount deduction;
+  };
+  for (const Case& c : {Case{'1', "06-15-29", false, 475'000}, Case{'1', "01-02-30", false, 380'000},
+                        Case{'1', "01-01-30", false, 475'000}, Case{'2', "06-15-29", true, 785'000},
+                        Case{'1', "        ", false, 380'000}}) {
+    MainLines m(sys);
+    m.PutChar(f1040::FILING_STATUS, c.status);
+    m.PutText(f1040::TAXPAYER_BIRTH_DATE, c.born);
+    m.PutChar(f1040::L33A_SPOUSE_BLIND, c.spouseBlind ? 'X' : ' ');
+    if (worksheet == 0) worksheet = Add(estwk::kFormType, f1040::ESTIMATED_TAX);
+    RecalcAll();
+    EXPECT_EQ(Value(worksheet, estwk::L2B), c.deduction) << c.status << c.born;
+  }
+}
+
 // $15,000 of wages: 90% of the 1994 tax of $1,312.50 is $1,181.25. With $900 withheld the tax
 // less the withholding is under $500, so nothing is due; with $700 withheld it is not.
 TEST_F(EstimatedTaxWorksheetTest, NoPaymentsWhenTheTaxLessWithholdingIsUnder500) {
