@@ -1,19 +1,26 @@
 #include "calc/forms/sche2_calc.h"
 
+#include <array>
 #include <utility>
+#include <string>
 #include <vector>
 
+#include "calc/attached_copies.h"
+#include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
 #include "calc/forms/k1_activities.h"
 #include "calc/forms/k1_calc.h"
 #include "calc/main_lines.h"
 #include "forms/f1040_fields.h"
+#include "forms/form_types.h"
 #include "forms/sche2_fields.h"
+#include "forms/sche2l_fields.h"
 
 namespace kelvra::calc {
 
 namespace e2 = forms::sche2;
+namespace l = forms::sche2l;
 namespace f1040 = forms::f1040;
 
 namespace {
@@ -22,6 +29,13 @@ constexpr int kPartnershipRows = e2::rows::PS_NAME;
 constexpr int kEstateRows = e2::rows::ET_NAME;
 constexpr int kRemicRows = e2::rows::RM_NAME;
 constexpr const char* kSeeStatement = "See Statement";
+
+// The rows of the supporting list: enough for every record a return may hold past the
+// page's rows (20 records less the two rows of estates and trusts).
+constexpr int kListRows = 18;
+constexpr std::array<l::Field, kListRows> kListNames = {l::DESC_1, l::DESC_2, l::DESC_3, l::DESC_4, l::DESC_5, l::DESC_6, l::DESC_7, l::DESC_8, l::DESC_9, l::DESC_10, l::DESC_11, l::DESC_12, l::DESC_13, l::DESC_14, l::DESC_15, l::DESC_16, l::DESC_17, l::DESC_18};
+constexpr std::array<l::Field, kListRows> kListParts = {l::PART_1, l::PART_2, l::PART_3, l::PART_4, l::PART_5, l::PART_6, l::PART_7, l::PART_8, l::PART_9, l::PART_10, l::PART_11, l::PART_12, l::PART_13, l::PART_14, l::PART_15, l::PART_16, l::PART_17, l::PART_18};
+constexpr std::array<l::Field, kListRows> kListAmounts = {l::AMOUNT_1, l::AMOUNT_2, l::AMOUNT_3, l::AMOUNT_4, l::AMOUNT_5, l::AMOUNT_6, l::AMOUNT_7, l::AMOUNT_8, l::AMOUNT_9, l::AMOUNT_10, l::AMOUNT_11, l::AMOUNT_12, l::AMOUNT_13, l::AMOUNT_14, l::AMOUNT_15, l::AMOUNT_16, l::AMOUNT_17, l::AMOUNT_18};
 
 // The column sums of the records of one part, rows and records past the rows alike.
 struct PartTotals {
@@ -109,6 +123,38 @@ PartTotals FillEstateRows(FormLines& lines, const std::vector<K1Activity>& recor
   return totals;
 }
 
+// A record past its part's rows: its line on the supporting list.
+struct ListedRecord {
+  std::string name;
+  char part;
+  Amount result;
+};
+
+void ListRecordsPastRows(std::vector<ListedRecord>& listed, const std::vector<K1Activity>& records, int rows) {
+  for (std::size_t i = static_cast<std::size_t>(rows); i < records.size(); ++i) {
+    const K1Activity& a = records[i];
+    const char part = a.kind == kK1EstateOrTrust ? 'E' : a.kind == kK1SCorporation ? 'S' : 'P';
+    listed.push_back({a.name, part, a.Result()});
+  }
+}
+
+// The records past the rows go to the supporting list, added when the return needs one; the
+// line it hangs from then reads See Statement. A list no longer needed is emptied.
+void FillSupportingList(core::System& sys, const std::vector<ListedRecord>& listed) {
+  if (!listed.empty() && !HasCopy(sys, l::kFormType) && AddFormCopy(sys, l::kFormType) <= 0) return;
+  if (!HasCopy(sys, l::kFormType)) return;
+  FormLines lines(sys, l::kFormType);
+  Amount total = 0;
+  for (std::size_t row = 0; row < kListRows; ++row) {
+    const bool used = row < listed.size();
+    lines.PutText(kListNames[row], used ? listed[row].name : "");
+    lines.Put(kListParts[row], used ? listed[row].part : 0);
+    lines.Put(kListAmounts[row], used ? listed[row].result : 0);
+    if (used) total += listed[row].result;
+  }
+  lines.Put(l::TOTAL, total);
+}
+
 }  // namespace
 
 void CalcSchedulePage2(core::System& sys, int) {
@@ -145,6 +191,12 @@ void CalcSchedulePage2(core::System& sys, int) {
   const Amount page1 = SumPublished(sys, kScheduleESummary, sche_summary::kResult);
   lines.Put(e2::L40, page1 + page2);
   MainLines(sys).Supply(f1040::L18_SCHE2, page2);
+
+  std::vector<ListedRecord> listed;
+  ListRecordsPastRows(listed, partnerships, kPartnershipRows);
+  ListRecordsPastRows(listed, estates, kEstateRows);
+  lines.SupplyText(e2::SEE_LIST, listed.empty() ? "" : kSeeStatement);
+  FillSupportingList(sys, listed);
 }
 
 }  // namespace kelvra::calc

@@ -14,6 +14,7 @@
 #include "forms/form_types.h"
 #include "forms/k1_fields.h"
 #include "forms/sche2_fields.h"
+#include "forms/sche2l_fields.h"
 #include "forms/sche_fields.h"
 #include "forms/w2_fields.h"
 #include "tests/calc/compiled_return_fixture.h"
@@ -155,7 +156,8 @@ TEST_F(SchedulePage2Test, NonpassiveIncomeCountsInModifiedAGI) {
 TEST_F(SchedulePage2Test, RecordsPastTheRowsCountInTheTotals) {
   const int portfolio = Add(type::K1, 0);
   Enter(portfolio, k::L4A, 10'000);
-  for (int i = 1; i <= 6; ++i) Record(kK1Partnership, 100'000 * i, true, ("P" + std::to_string(i)).c_str());
+  int last = 0;
+  for (int i = 1; i <= 6; ++i) last = Record(kK1Partnership, 100'000 * i, true, ("P" + std::to_string(i)).c_str());
   RecalcAll();
   EXPECT_EQ(Page2Text(e2::PS_NAME_1), "P1");
   EXPECT_EQ(Page2Text(Row(e2::PS_NAME_1, e2::PS_NAME_2, 4)), "P5");
@@ -163,6 +165,37 @@ TEST_F(SchedulePage2Test, RecordsPastTheRowsCountInTheTotals) {
   EXPECT_EQ(Page2(e2::L28A_K), 2'100'000);
   EXPECT_EQ(Page2(e2::L31), 2'100'000);
   EXPECT_EQ(Page2Text(e2::PS_MORE), "See Statement");
+  // The sixth goes to the supporting list, which the line after line 40 refers to.
+  EXPECT_EQ(Page2Text(e2::SEE_LIST), "See Statement");
+  ASSERT_EQ(CountOf(type::SCHE2L), 1);
+  MakeCopyLive(sys, type::SCHE2L, 1);
+  FormLines list(sys, type::SCHE2L);
+  EXPECT_EQ(list.Text(forms::sche2l::DESC_1).substr(0, 2), "P6");
+  EXPECT_EQ(list.Value(forms::sche2l::PART_1), 'P');
+  EXPECT_EQ(list.Value(forms::sche2l::AMOUNT_1), 600'000);
+  EXPECT_EQ(list.Value(forms::sche2l::TOTAL), 600'000);
+
+  // With the sixth record down to nothing the list empties and the markers go.
+  Enter(last, k::L1, 0);
+  RecalcAll();
+  EXPECT_EQ(Page2Text(e2::PS_MORE), "");
+  EXPECT_EQ(Page2Text(e2::SEE_LIST), "");
+  MakeCopyLive(sys, type::SCHE2L, 1);
+  EXPECT_EQ(FormLines(sys, type::SCHE2L).Value(forms::sche2l::TOTAL), 0);
+  EXPECT_EQ(Page2(e2::L31), 1'500'000);
+}
+
+// An estate past row B goes to the list as well, and its result counts on line 36.
+TEST_F(SchedulePage2Test, EstatesPastRowBGoToTheList) {
+  for (int i = 1; i <= 3; ++i) Record(kK1EstateOrTrust, 10'000 * i, true, ("E" + std::to_string(i)).c_str());
+  RecalcAll();
+  EXPECT_EQ(Page2(e2::L36), 60'000);
+  EXPECT_EQ(Page2Text(e2::PS_MORE), "") << "no partnership is past its rows";
+  ASSERT_EQ(CountOf(type::SCHE2L), 1);
+  MakeCopyLive(sys, type::SCHE2L, 1);
+  FormLines list(sys, type::SCHE2L);
+  EXPECT_EQ(list.Value(forms::sche2l::PART_1), 'E');
+  EXPECT_EQ(list.Value(forms::sche2l::AMOUNT_1), 30'000);
 }
 
 }  // namespace
