@@ -152,14 +152,16 @@ void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines) {
   // for any passive loss (of the year or carried from 1992), then limits them, and the forms
   // are computed again to take the loss it allows each activity.
   ClearPassiveActivities(sys);
-  ComputeEachCopy(sys, forms::type::SCHE, routines);
+  // A passive farm is an activity too: Schedule F is computed here as well, and again once
+  // the form has limited its loss (the farm totals then follow).
+  for (const std::uint8_t t : {forms::type::SCHE, forms::type::SCHF}) ComputeEachCopy(sys, t, routines);
   RecordK1PassiveActivities(sys);
   bool passiveLoss = false;
   for (const PassiveRecord& r : PassiveActivities(sys)) passiveLoss |= r.activity.loss > 0 || r.activity.prior > 0;
   AddWhenMissing(sys, forms::type::F8582, passiveLoss);
   if (HasCopy(sys, forms::type::F8582)) {
     ComputeEachCopy(sys, forms::type::F8582, routines);
-    ComputeEachCopy(sys, forms::type::SCHE, routines);
+    for (const std::uint8_t t : {forms::type::SCHE, forms::type::SCHF}) ComputeEachCopy(sys, t, routines);
   }
   // A record with anything for page 2 (its activity's results) calls for the page.
   bool page2 = false;

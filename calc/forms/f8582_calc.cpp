@@ -9,6 +9,7 @@
 #include "calc/form_lines.h"
 #include "calc/forms/k1_activities.h"
 #include "calc/forms/passive_activities.h"
+#include "calc/forms/schf_calc.h"
 #include "calc/main_lines.h"
 #include "calc/passive/passive_losses.h"
 #include "forms/f8582_fields.h"
@@ -41,10 +42,12 @@ Amount ModifiedAdjustedGrossIncome(core::System& sys) {
   MainLines main(sys);
   Amount income = 0;
   for (const f1040::Field line : {f1040::L7, f1040::L8A, f1040::L9, f1040::L10, f1040::L11, f1040::L12, f1040::L13,
-                                  f1040::L14, f1040::L15, f1040::L16B, f1040::L17B, f1040::L19, f1040::L20,
-                                  f1040::L22}) {
+                                  f1040::L14, f1040::L15, f1040::L16B, f1040::L17B, f1040::L20, f1040::L22}) {
     income += main.Value(line);
   }
+  // Of the farms, those whose owner materially participated; without Schedule F, line 19 as
+  // entered.
+  income += HasCopy(sys, forms::type::SCHF) ? NonpassiveFarmResult(sys) : main.Value(f1040::L19);
   // The Keogh and SEP deduction (line 27) is subtracted as well: the instructions leave only
   // the IRA deduction, one-half of self-employment tax and the passive losses out of it.
   for (const f1040::Field line : {f1040::L26, f1040::L27, f1040::L28, f1040::L29}) income -= main.Value(line);

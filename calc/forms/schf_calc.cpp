@@ -1,12 +1,17 @@
 #include "calc/forms/schf_calc.h"
 
+#include <algorithm>
+#include <string>
 
 #include "calc/checked_box.h"
+#include "calc/copy_runs.h"
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
 #include "calc/forms/attached_depreciation.h"
+#include "calc/forms/passive_activities.h"
 #include "calc/main_lines.h"
 #include "calc/owner_details.h"
+#include "forms/form_types.h"
 #include "forms/schf_fields.h"
 
 namespace kelvra::calc {
@@ -30,6 +35,26 @@ Amount AccrualIncome(FormLines& lines) {
   const AccrualGrossIncome r = ComputeAccrualGrossIncome(income, available, lines.Value(schf::L49));
   lines.Put(schf::L50, r.costOfSales);
   return lines.Put(schf::L51, r.grossIncome);
+}
+
+// A farm whose owner did not materially participate is an activity of Form 8582's second
+// group (a farm is never rental real estate). Its result is recorded for the form; once the
+// return has the form, line 36 is its profit or the part of its loss the form allows.
+Amount PassiveFarmResult(core::System& sys, FormLines& lines, int copy, Amount result) {
+  PassiveActivity activity;
+  activity.group = kOtherPassive;
+  activity.income = std::max<Amount>(result, 0);
+  activity.loss = std::max<Amount>(-result, 0);
+  if (result == 0) return result;
+  const Amount source = PassiveSource(schf::kFormType, copy, 0);
+  // The farm is named by its principal product, else by its copy.
+  std::string name = lines.Text(schf::PRINCIPAL_PRODUCT);
+  name.erase(name.find_last_not_of(' ') + 1);
+  if (name.empty()) name = "Sch F " + std::to_string(copy);
+  RecordPassiveActivity(sys, source, name, activity);
+  if (result > 0 || !HasCopy(sys, forms::type::F8582)) return result;
+  const auto record = FindPassiveActivity(sys, source);
+  return record ? -record->activity.allowed : result;
 }
 
 
@@ -69,12 +94,26 @@ void CalcScheduleF(core::System& sys, int copy) {
                                schf::L19, schf::L20, schf::L21, schf::L22, schf::L23A, schf::L23B, schf::L24,
                                schf::L25, schf::L26A, schf::L26B, schf::L27, schf::L28, schf::L29, schf::L30,
                                schf::L31, schf::L32, schf::L33, schf::L34}));
-  const Amount profit = lines.Put(schf::L36, grossIncome - expenses);
+  const Amount earnings = grossIncome - expenses;
+  const bool passive = IsNo(lines.Value(schf::MATERIAL_PARTICIPATION));
+  const Amount profit =
+      lines.Put(schf::L36, passive ? PassiveFarmResult(sys, lines, copy, earnings) : earnings);
 
   Publish(sys, kScheduleFSummary, copy, schf_summary::kOwner, owner);
   Publish(sys, kScheduleFSummary, copy, schf_summary::kNetProfit, profit);
-  Publish(sys, kScheduleFSummary, copy, schf_summary::kPassive, IsNo(lines.Value(schf::MATERIAL_PARTICIPATION)) ? 1 : 0);
+  Publish(sys, kScheduleFSummary, copy, schf_summary::kPassive, passive ? 1 : 0);
   Publish(sys, kScheduleFSummary, copy, schf_summary::kGrossIncome, grossIncome);
+  Publish(sys, kScheduleFSummary, copy, schf_summary::kEarnings, earnings);
+}
+
+Amount NonpassiveFarmResult(const core::System& sys) {
+  Amount sum = 0;
+  for (int n = 1; n <= PublishedCopies(sys, kScheduleFSummary); ++n) {
+    if (SummaryValue(sys, kScheduleFSummary, n, schf_summary::kPassive) == 0) {
+      sum += SummaryValue(sys, kScheduleFSummary, n, schf_summary::kNetProfit);
+    }
+  }
+  return sum;
 }
 
 }  // namespace kelvra::calc

@@ -20,4 +20,8 @@ AccrualGrossIncome ComputeAccrualGrossIncome(Amount income, Amount inventoryAndP
 
 void CalcScheduleF(core::System& sys, int copy);
 
+// The line 36 of the copies whose owner materially participated: what Form 8582's modified
+// adjusted gross income counts of the farms (a passive farm's result is what it limits).
+Amount NonpassiveFarmResult(const core::System& sys);
+
 }  // namespace kelvra::calc

@@ -56,11 +56,13 @@ void SumFarmProfits(core::System& sys, const CalcTable& routines) {
     return;
   }
   ComputeEachCopy(sys, kScheduleFSummary.formType, routines);
+  // The owner's farm total is each farm's own profit or loss, which self-employment counts
+  // whatever the passive rules allow; line 19 takes line 36, a passive farm's loss limited.
   for (int n = 1; n <= PublishedCopies(sys, kScheduleFSummary); ++n) {
     const int person = PersonOf(SummaryValue(sys, kScheduleFSummary, n, kOwner));
-    AddToTotal(sys, totals::kFarmProfit + person, SummaryValue(sys, kScheduleFSummary, n, kNetProfit));
+    AddToTotal(sys, totals::kFarmProfit + person, SummaryValue(sys, kScheduleFSummary, n, kEarnings));
   }
-  main.Supply(f1040::L19, PersonTotal(sys, totals::kFarmProfit, 0) + PersonTotal(sys, totals::kFarmProfit, 1));
+  main.Supply(f1040::L19, SumPublished(sys, kScheduleFSummary, kNetProfit));
 }
 
 void ComputeSelfEmploymentTax(core::System& sys, char filingStatus, const CalcTable& routines) {

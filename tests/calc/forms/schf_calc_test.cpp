@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "calc/copy_summary.h"
+#include "calc/forms/passive_activities.h"
 #include "calc/main_lines.h"
 #include "forms/f1040_fields.h"
 #include "forms/f4562_fields.h"
+#include "forms/f8582_fields.h"
+#include "forms/form_types.h"
+#include "forms/sche_fields.h"
 #include "forms/schf_fields.h"
 #include "forms/schse_fields.h"
 #include "forms/stmt_fields.h"
+#include "forms/w2_fields.h"
 #include "tests/calc/compiled_return_fixture.h"
 
 namespace kelvra::calc {
@@ -181,6 +186,81 @@ TEST_F(ScheduleFCalcTest, WithoutAScheduleLine19CountsAsTheTaxpayers) {
   EXPECT_EQ(Line(f1040::L19), 500'000);
   EXPECT_EQ(Total(sys, totals::kFarmProfit), 500'000);
   EXPECT_EQ(CountOf(forms::schse::kFormType), 1);
+}
+
+// A joint return: the taxpayer's wages of 90,000, a passive rental earning 1,000 and the
+// spouse's two farms, one she works (a profit of 20,000) and one she does not (a loss of
+// 4,000). Form 8582 allows the passive farm's loss only up to the passive income: 1,000 of
+// it reaches line 19 and 3,000 carries to 1994, while her Schedule SE counts both farms whole.
+TEST_F(ScheduleFCalcTest, APassiveFarmsLossIsLimitedByForm8582ButNotForSelfEmployment) {
+  MainLines(sys).PutChar(f1040::FILING_STATUS, '2');
+  const int w2 = Add(forms::type::W2, *MainLines(sys).FieldOf(f1040::L7_WAGES));
+  Enter(w2, forms::w2::BOX1, 9'000'000);
+  const int rental = Add(forms::sche::kFormType, f1040::L18_SCHE);
+  Enter(rental, forms::sche::L3_1, 500'000);
+  Enter(rental, forms::sche::L14_1, 400'000);
+  Enter(rental, forms::sche::ACTIVE_PARTICIPATION_1, 'Y');
+  const int worked = AddScheduleF();
+  Enter(worked, schf::OWNER, '2');
+  Enter(worked, schf::MATERIAL_PARTICIPATION, 'Y');
+  Enter(worked, schf::L4, 3'000'000);
+  Enter(worked, schf::L18, 1'000'000);
+  const int passive = AddScheduleF();
+  Enter(passive, schf::OWNER, '2');
+  Enter(passive, schf::MATERIAL_PARTICIPATION, 'N');
+  EnterText(passive, schf::PRINCIPAL_PRODUCT, "PECANS");
+  Enter(passive, schf::L4, 1'000'000);
+  Enter(passive, schf::L18, 1'400'000);
+  RecalcAll();
+
+  ASSERT_EQ(CountOf(forms::f8582::kFormType), 1);
+  ASSERT_TRUE(MakeCopyLive(sys, forms::f8582::kFormType, 1));
+  FormLines form(sys, forms::f8582::kFormType);
+  EXPECT_EQ(form.Value(forms::f8582::L1D), 100'000);
+  EXPECT_EQ(form.Value(forms::f8582::L2B), 400'000);  // the farm is no rental real estate
+  EXPECT_EQ(form.Value(forms::f8582::L3), -300'000);
+  EXPECT_EQ(form.Value(forms::f8582::L9), 0);
+  // Wages and the farm she works; the passive results are what the form limits.
+  EXPECT_EQ(form.Value(forms::f8582::L6), 11'000'000);
+
+  const std::vector<PassiveRecord> records = PassiveActivities(sys);
+  ASSERT_EQ(records.size(), 2u);
+  const auto farm = FindPassiveActivity(sys, PassiveSource(schf::kFormType, 2, 0));
+  ASSERT_TRUE(farm.has_value());
+  EXPECT_EQ(farm->name, "PECANS");
+  EXPECT_EQ(farm->activity.group, kOtherPassive);
+  EXPECT_EQ(farm->activity.unallowed, 300'000);
+  EXPECT_EQ(farm->activity.allowed, 100'000);
+  EXPECT_FALSE(FindPassiveActivity(sys, PassiveSource(schf::kFormType, 1, 0)).has_value());
+
+  EXPECT_EQ(Value(worked, schf::L36), 2'000'000);
+  EXPECT_EQ(Value(passive, schf::L35), 1'400'000);
+  EXPECT_EQ(Value(passive, schf::L36), -100'000);
+  EXPECT_EQ(Line(f1040::L18), 100'000);
+  EXPECT_EQ(Line(f1040::L19), 1'900'000);
+  EXPECT_EQ(Total(sys, totals::kFarmProfit + 1), 1'600'000);
+  ASSERT_EQ(CountOf(forms::schse::kFormType), 1);
+  ASSERT_TRUE(MakeCopyLive(sys, forms::schse::kFormType, 1));
+  FormLines se(sys, forms::schse::kFormType);
+  EXPECT_EQ(se.Value(forms::schse::OWNER), '2');
+  EXPECT_EQ(se.Value(forms::schse::L1), 1'600'000);
+  EXPECT_EQ(se.Value(forms::schse::L4), 1'477'600);
+}
+
+// A farm its owner works is no passive activity: its loss reaches line 19 in full and brings
+// no Form 8582.
+TEST_F(ScheduleFCalcTest, ANonpassiveFarmLossStandsWithoutForm8582) {
+  const int w2 = Add(forms::type::W2, *MainLines(sys).FieldOf(f1040::L7_WAGES));
+  Enter(w2, forms::w2::BOX1, 9'000'000);
+  const int farm = AddScheduleF();
+  Enter(farm, schf::MATERIAL_PARTICIPATION, 'Y');
+  Enter(farm, schf::L4, 1'000'000);
+  Enter(farm, schf::L18, 1'400'000);
+  RecalcAll();
+  EXPECT_EQ(CountOf(forms::f8582::kFormType), 0);
+  EXPECT_TRUE(PassiveActivities(sys).empty());
+  EXPECT_EQ(Value(farm, schf::L36), -400'000);
+  EXPECT_EQ(Line(f1040::L19), -400'000);
 }
 
 }  // namespace
