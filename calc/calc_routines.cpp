@@ -61,6 +61,7 @@ constexpr CalcTable BuildTable() {
   add(forms::type::SCHC, CalcScheduleC);
   add(forms::type::SCHE, CalcScheduleE);
   add(forms::type::SCHE2, CalcSchedulePage2);
+  add(forms::type::SCHE2W, CalcScheduleE2Worksheet);
   add(forms::type::SCHF, CalcScheduleF);
   add(forms::type::EXTWK, CalcExtensionWorksheet);
   add(forms::type::ESTWK, CalcEstimatedTaxWorksheet);

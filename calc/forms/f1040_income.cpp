@@ -12,6 +12,7 @@
 #include "calc/forms/k1_activities.h"
 #include "calc/forms/passive_activities.h"
 #include "calc/forms/schd_calc.h"
+#include "calc/forms/sche2w_calc.h"
 #include "calc/main_lines.h"
 #include "calc/tax/tax_on_income.h"
 #include "forms/form_types.h"
@@ -167,6 +168,7 @@ void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines) {
   bool page2 = false;
   for (const K1Activity& a : K1Activities(sys)) page2 |= a.Reported();
   AddWhenMissing(sys, forms::type::SCHE2, page2);
+  SettleScheduleE2Worksheets(sys);
   for (const std::uint8_t t : {forms::type::SCHE2W, forms::type::SCHE2}) ComputeEachCopy(sys, t, routines);
   MainLines main(sys);
   // The rental and royalty part of line 18 is the sum of the Schedule E page 1 copies' line 26;

@@ -74,11 +74,14 @@ std::vector<K1Activity> K1Activities(core::System& sys) {
     a.kind = kind == kK1SCorporation || kind == kK1EstateOrTrust ? static_cast<char>(kind) : kK1Partnership;
     a.passive = IsPassiveRecord(sys, n);
     const Amount net = ActivityResult(sys, n, a.passive);
+    a.activity = net;
     if (a.passive) {
+      a.prior = std::max<Amount>(Item(sys, n, k1_summary::kPriorUnallowed), 0);
       a.passiveIncome = std::max<Amount>(net, 0);
-      Amount loss = std::min<Amount>(net, 0) - std::max<Amount>(Item(sys, n, k1_summary::kPriorUnallowed), 0);
+      Amount loss = std::min<Amount>(net, 0) - a.prior;
       if (limited) {
         const auto record = FindPassiveActivity(sys, SourceOf(n));
+        a.carryover = record ? record->activity.unallowed : 0;
         loss = record ? -record->activity.allowed : 0;
       }
       a.passiveLossAllowed = loss;

@@ -18,6 +18,9 @@ struct K1Activity {
   bool passive = false;
   std::string name;
   std::string ein;
+  Amount activity = 0;   // the activity's own income or (loss) for the year
+  Amount prior = 0;      // a passive record's loss not allowed in 1992
+  Amount carryover = 0;  // what Form 8582 did not allow, carried to 1994
   Amount passiveLossAllowed = 0;  // what Form 8582 allows of the year's and the 1992 loss
   Amount passiveIncome = 0;
   Amount nonpassiveLoss = 0;

@@ -15,6 +15,7 @@
 #include "forms/k1_fields.h"
 #include "forms/sche2_fields.h"
 #include "forms/sche2l_fields.h"
+#include "forms/sche2w_fields.h"
 #include "forms/sche_fields.h"
 #include "forms/w2_fields.h"
 #include "tests/calc/compiled_return_fixture.h"
@@ -131,6 +132,19 @@ TEST_F(SchedulePage2Test, APassiveLossComesBackAsForm8582AllowsIt) {
   RecalcAll();
   EXPECT_EQ(Page2(e2::L28B_G), -300'000);
   EXPECT_EQ(Main(f1040::L18), 0);
+
+  // Each record has its worksheet, with what 1993 allows and what goes on to 1994.
+  ASSERT_EQ(CountOf(type::SCHE2W), 2);
+  MakeCopyLive(sys, type::SCHE2W, 1);
+  FormLines sheet(sys, type::SCHE2W);
+  EXPECT_EQ(sheet.Value(forms::sche2w::ACTIVITY), -500'000);
+  EXPECT_EQ(sheet.Value(forms::sche2w::PRIOR), 100'000);
+  EXPECT_EQ(sheet.Value(forms::sche2w::ALLOWED), 300'000);
+  EXPECT_EQ(sheet.Value(forms::sche2w::CARRYOVER), 300'000);
+  EXPECT_EQ(sheet.Value(forms::sche2w::PASSIVE), 'Y');
+  MakeCopyLive(sys, type::SCHE2W, 2);
+  EXPECT_EQ(FormLines(sys, type::SCHE2W).Value(forms::sche2w::COL_H), 300'000);
+  EXPECT_EQ(FormLines(sys, type::SCHE2W).Value(forms::sche2w::PART), 'S');
 }
 
 // A nonpassive record's income counts in modified AGI: a joint return with wages of 90,000
