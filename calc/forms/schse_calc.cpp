@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "calc/checked_box.h"
 #include "calc/copy_runs.h"
@@ -68,6 +69,7 @@ Amount TipsOf(const core::System& sys, int person, int slot) {
 // The person's figures from the rest of the return.
 struct Earnings {
   Amount farm = 0;          // Schedules F and K-1 farm earnings
+  std::optional<Amount> grossFarm;  // line 11 of the person's Schedules F, when there are any
   Amount other = 0;         // Schedules C and other K-1 earnings
   Amount socialSecurityWages = 0;
   Amount medicareWages = 0;
@@ -75,8 +77,19 @@ struct Earnings {
   Amount medicareTips = 0;
 };
 
+// The gross farm income of the person's own Schedules F (their line 11), none without one.
+std::optional<Amount> GrossFarmIncomeOf(const core::System& sys, int person) {
+  std::optional<Amount> gross;
+  for (int n = 1; n <= PublishedCopies(sys, kScheduleFSummary); ++n) {
+    if (PersonOf(SummaryValue(sys, kScheduleFSummary, n, schf_summary::kOwner)) != person) continue;
+    gross = gross.value_or(0) + SummaryValue(sys, kScheduleFSummary, n, schf_summary::kGrossIncome);
+  }
+  return gross;
+}
+
 Earnings EarningsOf(const core::System& sys, int person) {
   Earnings e;
+  e.grossFarm = GrossFarmIncomeOf(sys, person);
   e.farm = Total(sys, totals::kFarmProfit + person) + Total(sys, totals::kK1Farm + person);
   // An employee's Form 2106 gives no self-employment income: its excess reimbursements are wages.
   e.other = Total(sys, totals::kScheduleCProfit + person) + Total(sys, totals::kK1SelfEmployment + person);
@@ -111,13 +124,18 @@ Amount TwoThirds(Amount gross, char roundToDollars) {
 }
 
 Result LongSchedule(FormLines& lines, const Earnings& e, char roundToDollars) {
-  // The optional methods replace the actual farm or nonfarm earnings they are elected for.
-  const bool farmOptional = IsChecked(lines.Value(schse::FARM_OPTIONAL));
+  // The gross farm income is line 11 of the owner's Schedules F unless the preparer overrides
+  // it; without one of them (a farm partnership's alone) it stands as entered.
+  const Amount grossFarm = e.grossFarm ? lines.Put(schse::GROSS_FARM_INCOME, *e.grossFarm)
+                                       : lines.Value(schse::GROSS_FARM_INCOME);
+  // The optional methods replace the actual farm or nonfarm earnings they are elected for; the
+  // farm method only for a farm small enough for it.
+  const bool farmOptional =
+      IsChecked(lines.Value(schse::FARM_OPTIONAL)) && FarmOptionalMethodAllowed(grossFarm, e.farm);
   const bool nonfarmOptional = IsChecked(lines.Value(schse::NONFARM_OPTIONAL));
   const Amount maximum = lines.Put(schse::LONG_L16, kOptionalMethodMaximum);
-  const Amount farmMethod = lines.Put(
-      schse::LONG_L17,
-      farmOptional ? std::min(TwoThirds(lines.Value(schse::GROSS_FARM_INCOME), roundToDollars), maximum) : 0);
+  const Amount farmMethod =
+      lines.Put(schse::LONG_L17, farmOptional ? std::min(TwoThirds(grossFarm, roundToDollars), maximum) : 0);
   const Amount left = lines.Put(schse::LONG_L18, maximum - farmMethod);
   const Amount nonfarmMethod = lines.Put(
       schse::LONG_L19,
@@ -178,6 +196,10 @@ void Clear(FormLines& lines, const std::array<schse::Field, N>& fields) {
 }
 
 }  // namespace
+
+bool FarmOptionalMethodAllowed(Amount grossFarmIncome, Amount netFarmProfit) {
+  return grossFarmIncome <= kFarmOptionalGrossLimit || netFarmProfit < kFarmOptionalProfitLimit;
+}
 
 Amount ShortScheduleTax(Amount netEarnings, char roundToDollars) {
   if (netEarnings < kNetEarningsMinimum) return 0;

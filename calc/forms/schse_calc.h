@@ -25,6 +25,13 @@ inline constexpr Amount kMaximumSelfEmploymentTax = 1'105'740;
 inline constexpr Amount kChurchIncomeMinimum = 10'000;
 // The most the optional methods may give, together.
 inline constexpr Amount kOptionalMethodMaximum = 160'000;
+// The farm optional method is open to a farm whose gross income is at most $2,400, or whose
+// net profit is below $1,733 when its gross income is more.
+inline constexpr Amount kFarmOptionalGrossLimit = 240'000;
+inline constexpr Amount kFarmOptionalProfitLimit = 173'300;
+
+// Whether the farm optional method may be used with this gross farm income and net farm profit.
+bool FarmOptionalMethodAllowed(Amount grossFarmIncome, Amount netFarmProfit);
 
 // The short schedule's tax on the net earnings of line 4.
 Amount ShortScheduleTax(Amount netEarnings, char roundToDollars);

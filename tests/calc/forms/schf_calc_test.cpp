@@ -263,5 +263,42 @@ TEST_F(ScheduleFCalcTest, ANonpassiveFarmLossStandsWithoutForm8582) {
   EXPECT_EQ(Line(f1040::L19), -400'000);
 }
 
+// A joint return: the spouse's two small farms (gross incomes of 1,500 and 900, profits of 300
+// in all) and the taxpayer's farm. Her Schedule SE elects the farm optional method, whose
+// gross farm income is line 11 of her own farms only: two-thirds of 2,400 is the 1,600
+// maximum. A figure the preparer overrides stands.
+TEST_F(ScheduleFCalcTest, TheSpousesFarmOptionalMethodTakesLine11OfHerOwnFarms) {
+  MainLines(sys).PutChar(f1040::FILING_STATUS, '2');
+  const auto farm = [&](Amount owner, Amount gross, Amount feed) {
+    const int index = AddScheduleF();
+    Enter(index, schf::OWNER, owner);
+    Enter(index, schf::L4, gross);
+    Enter(index, schf::L18, feed);
+  };
+  farm('2', 150'000, 140'000);
+  farm('2', 90'000, 70'000);
+  farm('1', 500'000, 200'000);
+  namespace schse = forms::schse;
+  const int hers = Add(schse::kFormType, f1040::L47);
+  Enter(hers, schse::OWNER, '2');
+  Enter(hers, schse::FARM_OPTIONAL, 'X');
+  RecalcAll();
+
+  ASSERT_EQ(CountOf(schse::kFormType), 2);
+  EXPECT_EQ(Value(hers, schse::OWNER), '2');
+  EXPECT_EQ(Value(hers, schse::GROSS_FARM_INCOME), 240'000);
+  EXPECT_EQ(Value(hers, schse::LONG_L17), 160'000);
+  EXPECT_EQ(Value(hers, schse::LONG_L1), 0);
+  EXPECT_EQ(Value(hers, schse::LONG_L6), 160'000);
+  EXPECT_EQ(Value(hers, schse::LONG_L15), 24'480);  // 15.3% of 1,600
+  // The taxpayer's own schedule: 92.35% of his 3,000 at 15.3%.
+  EXPECT_EQ(Line(f1040::L47), 24'480 + 42'389);
+
+  Override(hers, schse::GROSS_FARM_INCOME, 150'000);
+  RecalcAll();
+  EXPECT_EQ(Value(hers, schse::GROSS_FARM_INCOME), 150'000);
+  EXPECT_EQ(Value(hers, schse::LONG_L17), 100'000);
+}
+
 }  // namespace
 }  // namespace kelvra::calc

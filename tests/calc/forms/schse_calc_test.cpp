@@ -170,6 +170,25 @@ TEST_F(ScheduleSECalcTest, OptionalMethodsAndChurchIncomeOnTheLongSchedule) {
   }
 }
 
+// The farm optional method is open to a gross farm income of $2,400 or less whatever the
+// profit, and above it only to a net farm profit below $1,733; otherwise the actual profit counts.
+TEST_F(ScheduleSECalcTest, TheFarmOptionalMethodOnlyForASmallFarm) {
+  struct Case {
+    Amount grossFarm, farm, line17;  // line 17 is 0 where the method is not open
+  };
+  const int index = AddScheduleSE();
+  Enter(index, schse::FARM_OPTIONAL, 'X');
+  for (const Case& c : {Case{150'000, 500'000, 100'000}, Case{240'000, 500'000, 160'000},
+                        Case{240'001, 173'299, 160'000}, Case{240'001, 173'300, 0}, Case{900'000, 50'000, 160'000}}) {
+    Earnings(0, 0, c.farm);
+    Enter(index, schse::GROSS_FARM_INCOME, c.grossFarm);
+    Compute(index);
+    EXPECT_EQ(Value(index, schse::LONG_L17), c.line17) << c.grossFarm << " " << c.farm;
+    EXPECT_EQ(Value(index, schse::LONG_L1), c.line17 != 0 ? 0 : c.farm) << c.grossFarm << " " << c.farm;
+    EXPECT_EQ(Value(index, schse::GROSS_FARM_INCOME), c.grossFarm) << "entered without a Schedule F";
+  }
+}
+
 TEST_F(ScheduleSECalcTest, TheOwnerIsThePersonWithEarningsAndNoScheduleYet) {
   Earnings(0, 40'000);  // exactly $400: not enough
   Earnings(1, 1'000'000);
