@@ -38,23 +38,25 @@ Amount AccrualIncome(FormLines& lines) {
 }
 
 // A farm whose owner did not materially participate is an activity of Form 8582's second
-// group (a farm is never rental real estate). Its result is recorded for the form; once the
-// return has the form, line 36 is its profit or the part of its loss the form allows.
+// group (a farm is never rental real estate). Its result and its loss not allowed in 1992 are
+// recorded for the form; once the return has the form, line 36 is its profit or the part of
+// its loss (and of the 1992 loss) the form allows.
 Amount PassiveFarmResult(core::System& sys, FormLines& lines, int copy, Amount result) {
   PassiveActivity activity;
   activity.group = kOtherPassive;
   activity.income = std::max<Amount>(result, 0);
   activity.loss = std::max<Amount>(-result, 0);
-  if (result == 0) return result;
+  activity.prior = std::max<Amount>(lines.Value(schf::PRIOR_UNALLOWED), 0);
+  if (result == 0 && activity.prior == 0) return result;
   const Amount source = PassiveSource(schf::kFormType, copy, 0);
   // The farm is named by its principal product, else by its copy.
   std::string name = lines.Text(schf::PRINCIPAL_PRODUCT);
   name.erase(name.find_last_not_of(' ') + 1);
   if (name.empty()) name = "Sch F " + std::to_string(copy);
   RecordPassiveActivity(sys, source, name, activity);
-  if (result > 0 || !HasCopy(sys, forms::type::F8582)) return result;
+  if (!HasCopy(sys, forms::type::F8582)) return result;
   const auto record = FindPassiveActivity(sys, source);
-  return record ? -record->activity.allowed : result;
+  return record ? activity.income - record->activity.allowed : result;
 }
 
 

@@ -247,6 +247,27 @@ TEST_F(ScheduleFCalcTest, APassiveFarmsLossIsLimitedByForm8582ButNotForSelfEmplo
   EXPECT_EQ(se.Value(forms::schse::L4), 1'477'600);
 }
 
+// A passive farm's loss of 1992 that Form 8582 did not allow is allowed only up to the farm's
+// 1993 profit: line 36 nets to nothing and 2,000 carries on to 1994, while self-employment
+// counts the year's profit of 1,000.
+TEST_F(ScheduleFCalcTest, APassiveFarmsLossOf1992UsesUpItsProfit) {
+  const int farm = AddScheduleF();
+  Enter(farm, schf::MATERIAL_PARTICIPATION, 'N');
+  Enter(farm, schf::L4, 500'000);
+  Enter(farm, schf::L18, 400'000);
+  Enter(farm, schf::PRIOR_UNALLOWED, 300'000);
+  RecalcAll();
+  ASSERT_EQ(CountOf(forms::f8582::kFormType), 1);
+  const auto record = FindPassiveActivity(sys, PassiveSource(schf::kFormType, 1, 0));
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->name, "Sch F 1");
+  EXPECT_EQ(record->activity.prior, 300'000);
+  EXPECT_EQ(record->activity.unallowed, 200'000);
+  EXPECT_EQ(Value(farm, schf::L36), 0);
+  EXPECT_EQ(Line(f1040::L19), 0);
+  EXPECT_EQ(Total(sys, totals::kFarmProfit), 100'000);
+}
+
 // A farm its owner works is no passive activity: its loss reaches line 19 in full and brings
 // no Form 8582.
 TEST_F(ScheduleFCalcTest, ANonpassiveFarmLossStandsWithoutForm8582) {
