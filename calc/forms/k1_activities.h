@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/amount.h"
+#include "calc/forms/k1_calc.h"
 #include "core/system.h"
 
 namespace kelvra::calc {
@@ -31,6 +32,11 @@ struct K1Activity {
   bool Reported() const {
     return passiveLossAllowed != 0 || passiveIncome != 0 || nonpassiveLoss != 0 || section179 != 0 ||
            nonpassiveIncome != 0;
+  }
+  // The record's part letter as page 2 and its list show it: P, S or E (estate or trust).
+  char PartLetter() const {
+    if (kind == kK1EstateOrTrust) return 'E';
+    return kind == kK1SCorporation ? 'S' : 'P';
   }
   Amount NonpassiveResult() const { return nonpassiveLoss + section179 + nonpassiveIncome; }
   Amount Result() const { return passiveLossAllowed + passiveIncome + NonpassiveResult(); }

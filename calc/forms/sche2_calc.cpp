@@ -71,7 +71,7 @@ PartTotals FillPartnershipRows(FormLines& lines, const std::vector<K1Activity>& 
     if (row >= kPartnershipRows) continue;
     lines.SupplyText(RowOf(e2::PS_NAME_1, e2::PS_NAME_2, row), a.name);
     lines.PutText(RowOf(e2::PS_EIN_1, e2::PS_EIN_2, row), a.ein);
-    lines.Put(RowOf(e2::PS_KIND_1, e2::PS_KIND_2, row), a.kind == kK1SCorporation ? 'S' : 'P');
+    lines.Put(RowOf(e2::PS_KIND_1, e2::PS_KIND_2, row), a.PartLetter());
     lines.Put(RowOf(e2::PS_PASSIVE_LOSS_1, e2::PS_PASSIVE_LOSS_2, row), a.passiveLossAllowed);
     lines.Put(RowOf(e2::PS_PASSIVE_INCOME_1, e2::PS_PASSIVE_INCOME_2, row), a.passiveIncome);
     lines.Put(RowOf(e2::PS_NONPASSIVE_LOSS_1, e2::PS_NONPASSIVE_LOSS_2, row), a.nonpassiveLoss);
@@ -133,8 +133,7 @@ struct ListedRecord {
 void ListRecordsPastRows(std::vector<ListedRecord>& listed, const std::vector<K1Activity>& records, int rows) {
   for (std::size_t i = static_cast<std::size_t>(rows); i < records.size(); ++i) {
     const K1Activity& a = records[i];
-    const char part = a.kind == kK1EstateOrTrust ? 'E' : a.kind == kK1SCorporation ? 'S' : 'P';
-    listed.push_back({a.name, part, a.Result()});
+    listed.push_back({a.name, a.PartLetter(), a.Result()});
   }
 }
 

@@ -7,7 +7,6 @@
 #include "calc/copy_summary.h"
 #include "calc/form_lines.h"
 #include "calc/forms/k1_activities.h"
-#include "calc/forms/k1_calc.h"
 #include "core/form_access.h"
 #include "forms/form_types.h"
 #include "forms/sche2w_fields.h"
@@ -24,8 +23,7 @@ void CalcScheduleE2Worksheet(core::System& sys, int copy) {
   auto item = [&](int slot) { return known ? SummaryValue(sys, kK1Summary, copy, slot) : 0; };
 
   lines.PutText(w::NAME, a.name);
-  const char part = !known ? 0 : a.kind == kK1EstateOrTrust ? 'E' : a.kind == kK1SCorporation ? 'S' : 'P';
-  lines.Put(w::PART, part);
+  lines.Put(w::PART, known ? a.PartLetter() : 0);
   lines.Put(w::PASSIVE, !known ? 0 : a.passive ? 'Y' : 'N');
   lines.Put(w::ORDINARY, item(k1_summary::kOrdinary));
   lines.Put(w::RENTAL, item(k1_summary::kRentalRealEstate));
