@@ -166,7 +166,7 @@ void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines) {
   }
   // A record with anything for page 2 (its activity's results) calls for the page.
   bool page2 = false;
-  for (const K1Activity& a : K1Activities(sys)) page2 |= a.Reported();
+  for (const K1Activity& a : K1Activities(sys, false)) page2 |= a.Reported();
   AddWhenMissing(sys, forms::type::SCHE2, page2);
   SettleScheduleE2Worksheets(sys);
   for (const std::uint8_t t : {forms::type::SCHE2W, forms::type::SCHE2}) ComputeEachCopy(sys, t, routines);

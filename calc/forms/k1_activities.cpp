@@ -62,10 +62,10 @@ void RecordK1PassiveActivities(core::System& sys) {
   }
 }
 
-std::vector<K1Activity> K1Activities(core::System& sys) {
+std::vector<K1Activity> K1Activities(core::System& sys, bool withNames) {
   std::vector<K1Activity> out;
   const bool limited = HasCopy(sys, forms::type::F8582);
-  const auto names = EntityNames(sys);
+  const auto names = withNames ? EntityNames(sys) : std::vector<std::pair<std::string, std::string>>{};
   for (int n = 1; n <= PublishedCopies(sys, kK1Summary); ++n) {
     K1Activity a;
     a.copy = n;
@@ -99,7 +99,7 @@ std::vector<K1Activity> K1Activities(core::System& sys) {
 
 Amount K1NonpassiveResult(core::System& sys) {
   Amount sum = 0;
-  for (const K1Activity& a : K1Activities(sys)) sum += a.NonpassiveResult();
+  for (const K1Activity& a : K1Activities(sys, false)) sum += a.NonpassiveResult();
   return sum;
 }
 

@@ -47,8 +47,9 @@ struct K1Activity {
 void RecordK1PassiveActivities(core::System& sys);
 
 // The records' figures, in the records' order, with the loss Form 8582 allowed each passive
-// one (the whole loss while the return has no Form 8582).
-std::vector<K1Activity> K1Activities(core::System& sys);
+// one (the whole loss while the return has no Form 8582); with the entities' names and numbers
+// when asked (each record is then made live in turn).
+std::vector<K1Activity> K1Activities(core::System& sys, bool withNames = true);
 
 // What the nonpassive records and the guaranteed payments add to income: modified AGI for
 // the special allowance counts it, the passive results it leaves out.
