@@ -1,7 +1,7 @@
 // A joint return with a rental house and three K-1 records (a passive partnership losing
 // money, an S corporation's nonpassive income and an estate's passive income): saved and
 // loaded again it keeps its records, Form 8582 limits the partnership's loss, line 18 carries
-// both pages of Schedule E, and page 2 prints its rows and totals in Draft.
+// both pages of Schedule E, and page 2 and the records' worksheets print in Draft.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +34,7 @@ namespace type = forms::type;
 class PartnershipReturnTest : public print::testing::ListFilePrintTest {
  protected:
   void SetUp() override {
-    PrintIntoListFile({"F1040.P93", "SCHE.P93", "SCHE2.P93", "EPSON9.DRV"});
+    PrintIntoListFile({"F1040.P93", "SCHE.P93", "SCHE2.P93", "SCHE2W.P93", "F8582.P93", "F8582W1.P93", "F8582W2.P93", "F8582W3.P93", "K1.P93", "EPSON9.DRV"});
     EnterText(0, f1040::FIRST_NAME, "JOHN Q");
     EnterText(0, f1040::LAST_NAME, "SMITH");
     EnterText(0, f1040::SSN, "123-45-6789");
@@ -86,6 +86,7 @@ TEST_F(PartnershipReturnTest, K1RecordsReachLine18ThroughPage2AndForm8582) {
   EXPECT_EQ(Line(type::F8582, forms::f8582::L6), 13'000'000);
   EXPECT_EQ(Line(type::F8582, forms::f8582::L8), 1'000'000);
   ASSERT_EQ(CountOf(type::SCHE2), 1);
+  EXPECT_EQ(CountOf(type::SCHE2W), 3);
   EXPECT_EQ(Line(type::SCHE2, e2::PS_PASSIVE_LOSS_1), -150'000);
   EXPECT_EQ(Line(type::SCHE2, e2::PS_NONPASSIVE_INCOME_2), 1'000'000);
   EXPECT_EQ(Line(type::SCHE2, e2::L31), 850'000);
@@ -107,6 +108,9 @@ TEST_F(PartnershipReturnTest, K1RecordsReachLine18ThroughPage2AndForm8582) {
   EXPECT_NE(printed.find("\n   A    -1,500.00"), std::string::npos);
   EXPECT_NE(LineWith(printed, "Name(s) shown on return"), "no line with Name(s) shown on return");
   EXPECT_NE(printed.find("  JOHN Q SMITH"), std::string::npos);
+  // The partnership's worksheet carries the 2,500.00 not allowed to 1994.
+  EXPECT_NE(LineWith(printed, "Loss carried over to 1994").find("2,500.00"), std::string::npos) << printed;
+  EXPECT_NE(LineWith(printed, "Entity:  OAK LIMITED PARTNERS"), "no line with Entity:  OAK LIMITED PARTNERS");
 }
 
 }  // namespace
