@@ -10,6 +10,7 @@
 #include "calc/forms/filing_status_rules.h"
 #include "calc/forms/k1_calc.h"
 #include "calc/forms/k1_activities.h"
+#include "calc/forms/k1_royalties.h"
 #include "calc/forms/passive_activities.h"
 #include "calc/forms/schd_calc.h"
 #include "calc/forms/sche2w_calc.h"
@@ -153,6 +154,8 @@ void ComputeRentsAndRoyalties(core::System& sys, const CalcTable& routines) {
   // for any passive loss (of the year or carried from 1992), then limits them, and the forms
   // are computed again to take the loss it allows each activity.
   ClearPassiveActivities(sys);
+  // The records' royalties stand on Schedule E page 1 as properties of their own.
+  SettleK1RoyaltyProperties(sys);
   // A passive farm is an activity too: Schedule F is computed here as well, and again once
   // the form has limited its loss (the farm totals then follow).
   for (const std::uint8_t t : {forms::type::SCHE, forms::type::SCHF}) ComputeEachCopy(sys, t, routines);
