@@ -42,16 +42,18 @@ class K1RoyaltiesReturnTest : public print::testing::ListFilePrintTest {
     Enter(0, f1040::FILING_STATUS, '2');
     tmp.MakeDir("c/TAX");
     sys.options.DataDirectory = "C:\\TAX";
-
-    // The rental: 12,000.00 of rents less 3,000.00 of repairs, a 9,000.00 passive income.
-    const int rental = Add(type::SCHE, f1040::L18_SCHE);
-    EnterText(rental, e::LOCATION_1, kRental);
-    Enter(rental, e::L3_1, 1'200'000);
-    Enter(rental, e::L14_1, 300'000);
     const int record = Add(type::K1, f1040::L18);
     Enter(record, k::KIND, calc::kK1Partnership);
     EnterText(record, k::ENTITY_NAME, "OAK LIMITED PARTNERS");
     Enter(record, k::L4C, 120'000);
+  }
+  // The preparer's rental: 12,000.00 of rents less 3,000.00 of repairs, a 9,000.00 passive
+  // income.
+  void AddRental() {
+    const int rental = Add(type::SCHE, f1040::L18_SCHE);
+    EnterText(rental, e::LOCATION_1, kRental);
+    Enter(rental, e::L3_1, 1'200'000);
+    Enter(rental, e::L14_1, 300'000);
   }
   int Index(std::uint8_t t, int n) { return core::FindCopy(sys, t, n); }
   const core::FormCopy& CopyOf(std::uint8_t t, int n) {
@@ -79,6 +81,7 @@ class K1RoyaltiesReturnTest : public print::testing::ListFilePrintTest {
 };
 
 TEST_F(K1RoyaltiesReturnTest, RoyaltiesReachLine18OnceThroughACopyOfTheirOwn) {
+  AddRental();
   RecalcAll();
   RecalcAll();
   ASSERT_EQ(CountOf(type::SCHE), 2);
@@ -100,6 +103,7 @@ TEST_F(K1RoyaltiesReturnTest, RoyaltiesReachLine18OnceThroughACopyOfTheirOwn) {
 }
 
 TEST_F(K1RoyaltiesReturnTest, TheAddedCopyIsSavedLoadedAndPrinted) {
+  AddRental();
   RecalcAll();
   ASSERT_EQ(returns::WriteReturn(sys, "C:\\TAX\\SMITH.R93"), 1);
   core::ClearReturnInMemory(sys);
@@ -121,6 +125,7 @@ TEST_F(K1RoyaltiesReturnTest, TheAddedCopyIsSavedLoadedAndPrinted) {
 }
 
 TEST_F(K1RoyaltiesReturnTest, ClearingTheRoyaltiesTakesTheCopyOut) {
+  AddRental();
   RecalcAll();
   ASSERT_EQ(CountOf(type::SCHE), 2);
   Enter(Index(type::K1, 1), k::L4C, 0);
@@ -133,6 +138,7 @@ TEST_F(K1RoyaltiesReturnTest, ClearingTheRoyaltiesTakesTheCopyOut) {
 // Four records fill a copy's three columns and start a second; with one left, the second goes
 // and the first keeps only that record.
 TEST_F(K1RoyaltiesReturnTest, MoreRecordsThanColumnsTakeMoreCopies) {
+  AddRental();
   for (const char* name : {"ELM FUND", "ASH FUND", "FIR FUND"}) {
     const int r = Add(type::K1, f1040::L18);
     Enter(r, k::KIND, calc::kK1Partnership);
@@ -154,6 +160,20 @@ TEST_F(K1RoyaltiesReturnTest, MoreRecordsThanColumnsTakeMoreCopies) {
   EXPECT_EQ(Value(left, e::L4_2), 0);
   EXPECT_EQ(Line18(), 900'000 + 10'000);
   ExpectRentalUntouched();
+}
+
+// Without a Schedule E of the preparer's the added copy is the return's only one: line 18 is
+// its royalties, and nothing of them stays once the copy has gone.
+TEST_F(K1RoyaltiesReturnTest, AReturnWithoutARentalGetsAndLosesItsOnlyCopy) {
+  RecalcAll();
+  ASSERT_EQ(CountOf(type::SCHE), 1);
+  EXPECT_TRUE(calc::IsK1RoyaltiesCopy(CopyOf(type::SCHE, 1)));
+  EXPECT_EQ(Line18(), 120'000);
+  Enter(Index(type::K1, 1), k::L4C, 0);
+  RecalcAll();
+  EXPECT_EQ(CountOf(type::SCHE), 0);
+  EXPECT_EQ(calc::MainLines(sys).Value(f1040::L18_SCHE), 0);
+  EXPECT_EQ(Line18(), 0);
 }
 
 }  // namespace
