@@ -39,8 +39,8 @@ wait_for 'Schedule E p\. 1 +\* +3000\.00 +p\. 2 +\* +7000\.00 +total \* +10000\.
 # Page 2 from line 18's p. 2 (the ninth field of page 5).
 keys Tab Tab Tab Tab Tab Tab Tab Tab F6
 wait_for 'Schedule E  1993  Page 2'
-wait_for '^27 [A*]  OAK PARTNERS +P +12-3456789'
-wait_for '^   B  ELM CORP +S +98-7654321'
+wait_for '^27A [ *] OAK PARTNERS +P +12-3456789'
+wait_for '^  B [ *] ELM CORP +S +98-7654321'
 wait_for '^27 A +-3000\.00 *$'
 wait_for '^   B {50,}10000\.00 *$'
 wait_for '^28b +-3000\.00'
