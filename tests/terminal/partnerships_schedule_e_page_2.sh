@@ -44,6 +44,11 @@ wait_for '^  B [ *] ELM CORP +S +98-7654321'
 wait_for '^27 A +-3000\.00 *$'
 wait_for '^   B {50,}10000\.00 *$'
 wait_for '^28b +-3000\.00'
+# F6 on row A's name (the page's first field) offers the K-1 records there.
+keys F6
+wait_for 'COPIES OF +K-1'
+keys Escape
+wait_for 'Schedule E  1993  Page 2'
 keys PgDn
 wait_for '^31 Total partnership .*'
 wait_for '^   lines 29 and 30\. .* C +7000\.00'
