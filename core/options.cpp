@@ -148,7 +148,13 @@ std::optional<Amount> ReadFee(std::string_view field) {
   std::string text(field);
   ui::NormalizeAmountText(text, '$', 'N');
   if (text.find('*') != std::string::npos) return std::nullopt;
-  return ui::ParseAmount(text, '$');
+  const std::optional<Amount> fee = ui::ParseAmount(text, '$');
+  // A fee the file's six characters cannot hold with its decimals (-888.00) would be written
+  // back as stars and lost: it is damaged, as a fee the field could never show.
+  if (fee && ui::FormatAmount(*fee, static_cast<int>(kFeeWidth), 2).find('*') != std::string::npos) {
+    return std::nullopt;
+  }
+  return fee;
 }
 
 template <std::size_t N>

@@ -245,6 +245,8 @@ TEST_F(OptionsFileTest, FeesAreReadAsTypedAmounts) {
   } cases[] = {
       {" 25.00", 2500}, {"    25", 2500}, {"  12.5", 1250}, {"-3.00 ", -300},
       {"12.345", 1234}, {"$ 7.50", 750},  {"      ", 0},
+      // Fees the six characters cannot write back with their decimals keep the default.
+      {"999.99", 99999}, {"  -888", 0}, {"  9999", 0},
   };
   for (const auto& c : cases) {
     const Options o = ReadOver(std::string("5") + c.text + "  1.00");
