@@ -7,9 +7,9 @@
 
 namespace kelvra::print {
 
-inline constexpr std::uint8_t kEscapeByte = 27;
-inline constexpr std::uint8_t kCarriageReturnByte = 13;
-inline constexpr std::uint8_t kLineFeedByte = 10;
-inline constexpr std::uint8_t kFormFeedByte = 12;
+inline constexpr std::uint8_t kEscapeByte = '\x1b';
+inline constexpr std::uint8_t kCarriageReturnByte = '\r';
+inline constexpr std::uint8_t kLineFeedByte = '\n';
+inline constexpr std::uint8_t kFormFeedByte = '\f';
 
 }  // namespace kelvra::print

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "calc/amount.h"
@@ -13,8 +14,8 @@
 
 namespace kelvra::calc {
 
-// A field number a form lacks.
-inline constexpr std::uint8_t kNoLine = 255;
+// A field number a form lacks: past every field a form can have.
+inline constexpr std::uint8_t kNoLine = std::numeric_limits<std::uint8_t>::max();
 
 // A table of payer rows, by the fields of its first row.
 struct PayerRows {
